@@ -1,0 +1,34 @@
+#include "base/assets.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "base/user_error.h"
+
+namespace pluvenna {
+namespace {
+
+std::filesystem::path FindAssetRoot() {
+  const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::filesystem::path installed = programFolder.parent_path() / "share/pluvenna/assets";
+  const std::filesystem::path beside = programFolder / "assets";
+  return !exists(beside) && exists(installed) ? installed : beside;
+}
+
+}  // namespace
+
+std::filesystem::path AssetPath(const std::filesystem::path& relative) {
+  static const std::filesystem::path root = FindAssetRoot();
+  return root / relative;
+}
+
+std::string ReadAsset(const std::filesystem::path& relative) {
+  const std::filesystem::path path = AssetPath(relative);
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw UserError(fmt::format("Cannot read {}: reinstall the game's assets.", path.string()));
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+}  // namespace pluvenna

@@ -1,0 +1,14 @@
+// Finds the files under assets/, which lie beside the program or in its installed data folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace pluvenna {
+
+std::filesystem::path AssetPath(const std::filesystem::path& relative);
+
+// The whole file. Throws a UserError that names it when it cannot be read.
+std::string ReadAsset(const std::filesystem::path& relative);
+
+}  // namespace pluvenna

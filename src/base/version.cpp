@@ -1,0 +1,7 @@
+#include "base/version.h"
+
+namespace pluvenna {
+
+std::string_view ApplicationVersion() { return PLUVENNA_VERSION; }
+
+}  // namespace pluvenna
