@@ -33,7 +33,7 @@ Face FaceAt(const Shape& shape, size_t firstIndex) {
 // Tells how far along `axis` a position lies, from 0 at one end of a shape to 1 at the other.
 struct Extent {
   Extent(const Shape& shape, Vec3 axis) : axis(axis) {
-    for (const Vertex& point : shape.vertices) {
+    for (const Vertex& vertex : shape.vertices) {
       low = std::min(low, glm::dot(vertex.position, axis));
       high = std::max(high, glm::dot(vertex.position, axis));
     }
@@ -53,7 +53,7 @@ void ReverseWinding(Shape& shape) {
 
 template <class Change>
 Shape WithEachVertex(Shape shape, Change change) {
-  for (Vertex& point : shape.vertices) change(vertex);
+  for (Vertex& vertex : shape.vertices) change(vertex);
   return shape;
 }
 
