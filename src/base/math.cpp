@@ -12,6 +12,11 @@ Vec3 Normalized(Vec3 v) {
   return length > kShortest ? v / length : Vec3{};
 }
 
+Vec3 MoveTowards(Vec3 from, Vec3 to, float distance) {
+  const float gap = glm::distance(from, to);
+  return gap <= distance ? to : from + (to - from) * (distance / gap);
+}
+
 Quat Euler(Vec3 degrees) {
   return glm::angleAxis(Radians(degrees.y), kUp) * glm::angleAxis(Radians(degrees.x), kRight) *
          glm::angleAxis(Radians(degrees.z), kForward);

@@ -48,6 +48,9 @@ inline float SqrLength(Vec3 v) { return glm::dot(v, v); }
 // The unit vector along `v`, or zero when it has no direction.
 Vec3 Normalized(Vec3 v);
 
+// Steps from `from` towards `to` by at most `distance`, and lands on it exactly.
+Vec3 MoveTowards(Vec3 from, Vec3 to, float distance);
+
 // Turns about z, then x, then y.
 Quat Euler(Vec3 degrees);
 inline Quat Euler(float x, float y, float z) { return Euler({x, y, z}); }

@@ -64,6 +64,7 @@ class Animator : public ClipPlayer {
 
   const State* Require(std::string_view name) const;
   void Enter(const State& next, float normalizedTime);
+  void LeaveStates();
 
   std::shared_ptr<const AnimatorController> controller;
   const State* current = nullptr;

@@ -64,7 +64,7 @@ class NavAgent : public Component {
 
  private:
   Vec3 WantedVelocity() const;
-  Vec3 Avoiding(Vec3 wanted) const;
+  Vec3 Avoiding(Vec3 heading) const;
   void Face(Vec3 direction, float seconds);
 
   std::unique_ptr<NavPath> path;

@@ -7,17 +7,12 @@
 
 #include "base/math.h"
 #include "base/signal.h"
-#include "engine/scene/component.h"
+#include "engine/scene/roster.h"
 
 namespace pluvenna {
 
-class Collider : public Component {
+class Collider : public Rostered<Collider> {
  public:
-  ~Collider() override;
-
-  // Every collider that counts at present.
-  static const std::vector<Collider*>& All();
-
   // How far along the ray it enters the shape. A ray that starts inside does not hit.
   virtual std::optional<float> Intersect(const Ray& ray) const = 0;
   // The point of the shape nearest to a world point; the point itself when it is inside.
@@ -38,12 +33,9 @@ class Collider : public Component {
   Signal<> pointerDragged;
   Signal<> pointerReleased;
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  void FixedUpdate() override;
-
  private:
+  void Simulate() override;
+
   std::vector<Handle<Collider>> touching;
 };
 

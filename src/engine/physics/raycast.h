@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "base/math.h"
@@ -19,7 +18,7 @@ struct RaycastHit {
 
 // The nearest hit among the colliders whose node's layer has its bit set in `layerMask`. Trigger volumes
 // let rays through. The ray's direction has length 1.
-std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::max(),
+std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
                                   std::uint32_t layerMask = ~0u);
 
 }  // namespace pluvenna

@@ -1,0 +1,49 @@
+#include "engine/navigation/detour.h"
+
+#include <array>
+
+namespace pluvenna {
+
+dtQueryFilter NavMesh::Detour::FilterFor(AreaMask mask) const {
+  unsigned flags = 0;
+  for (size_t flag = 0; flag < flagAreas.size(); ++flag) {
+    if (mask & AreaBit(flagAreas[flag])) flags |= 1u << flag;
+  }
+  dtQueryFilter filter;
+  filter.setIncludeFlags(static_cast<unsigned short>(flags));
+  return filter;
+}
+
+std::optional<NavMesh::Detour::Spot> NavMesh::Detour::Nearest(Vec3 point, float maxDistance,
+                                                              const dtQueryFilter& filter) const {
+  // A polygon's bounds follow its corners, while the ground between them may swell or dip.
+  constexpr float kSwell = 1;
+  const Vec3 extents(maxDistance, maxDistance + kSwell, maxDistance);
+  Spot spot{};
+  query.findNearestPoly(&point.x, &extents.x, &filter, &spot.polygon, &spot.position.x);
+  if (!spot.polygon || glm::distance(spot.position, point) > maxDistance) return std::nullopt;
+  return spot;
+}
+
+NavMesh::Detour::Route NavMesh::Detour::Plan(const Spot& from, Vec3 to, const dtQueryFilter& filter) const {
+  const Route nowhere{{from.polygon}, from.position, PathStatus::PathInvalid};
+  const std::optional<Spot> goal = Nearest(to, kReach, filter);
+  if (!goal) return nowhere;
+
+  std::array<dtPolyRef, kLongestRoute> polygons;
+  int count = 0;
+  query.findPath(from.polygon, goal->polygon, &from.position.x, &goal->position.x, &filter, polygons.data(),
+                 &count, kLongestRoute);
+  if (count == 0) return nowhere;
+
+  Route route{{polygons.begin(), polygons.begin() + count}, goal->position, PathStatus::PathComplete};
+  if (route.polygons.back() != goal->polygon) {
+    // A walk that falls short must not end in the middle of a jump.
+    if (mesh.getOffMeshConnectionByRef(route.polygons.back())) route.polygons.pop_back();
+    query.closestPointOnPoly(route.polygons.back(), &goal->position.x, &route.end.x, nullptr);
+    route.status = PathStatus::PathPartial;
+  }
+  return route;
+}
+
+}  // namespace pluvenna
