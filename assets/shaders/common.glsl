@@ -1,0 +1,79 @@
+// Put in front of every shader. A shader is one file with both of its stages (see lit.glsl):
+//
+//   VARYING vec4 vColor;
+//   #ifdef VERTEX
+//   void main() { ... }
+//   #else
+//   void main() { fragColor = ...; }
+//   #endif
+//
+// A uniform whose name starts with an underscore takes the material's property of that name. One that is
+// not set reads as zero, or as white when it is a texture. Colours have straight alpha.
+
+precision highp float;
+
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform float uTime;  // Seconds of game time.
+
+uniform vec3 uSunDirection;  // Towards the sun.
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uAmbientSky;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+
+// The material's "_Color", white unless set, times the renderer's tint.
+uniform vec4 _Color;
+
+// The soft light that falls on a surface. By day it is very nearly 1 on level ground.
+vec3 Light(vec3 normal) {
+  const float wrap = 0.45;
+  float sun = max((dot(normal, uSunDirection) + wrap) / (1.0 + wrap), 0.0);
+  return uAmbient + uAmbientSky * (0.42 + 0.10 * normal.y) + uSunColor * sun;
+}
+
+// From 0 in clear air to 1 where only the fog shows.
+float FogAmount(vec3 position) { return smoothstep(uFogRange.x, uFogRange.y, distance(position, uEye)); }
+
+vec3 Fogged(vec3 color, vec3 position) { return mix(color, uFogColor, FogAmount(position)); }
+
+// Textures are stored with their colour multiplied by their alpha, which this undoes. For an opaque one,
+// texture() gives the same.
+vec4 Texel(sampler2D image, vec2 uv) {
+  vec4 texel = texture(image, uv);
+  return vec4(texel.rgb / max(texel.a, 0.001), texel.a);
+}
+
+#ifdef VERTEX
+
+#define VARYING out
+
+// Combined, skinned and particle meshes arrive in world space.
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+
+vec3 WorldPosition() { return (uModel * vec4(aPosition, 1.0)).xyz; }
+
+vec3 WorldNormal() {
+  vec3 normal = uNormalMatrix * aNormal;
+  return normal * inversesqrt(max(dot(normal, normal), 1e-30));
+}
+
+vec4 Project(vec3 position) { return uViewProjection * vec4(position, 1.0); }
+
+// Lands on the same pixel, but in front of whatever is less than `lead` nearer to the eye.
+vec4 ProjectAhead(vec3 position, float lead) { return Project(position + normalize(uEye - position) * lead); }
+
+#else
+
+#define VARYING in
+
+out vec4 fragColor;
+
+#endif
