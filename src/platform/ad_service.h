@@ -5,12 +5,11 @@
 // covering(false).
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "base/date_time.h"
+#include "base/clock.h"
 #include "base/handle.h"
 #include "base/signal.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/date_time.h"
+#include "base/clock.h"
 
 namespace pluvenna {
 
@@ -24,7 +24,7 @@ struct NotificationChannel {
 struct LocalNotification {
   std::string title;
   std::string text;
-  // On the platform's clock.
+  // A reading of the platform's clock, local or UTC.
   DateTime fireTime;
 };
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/handle.h"
+#include "base/json_record.h"
 #include "base/signal.h"
 
 namespace pluvenna {
@@ -28,6 +29,8 @@ struct Purchase {
   // JSON with `Store`, `TransactionID` and `Payload`. The payload is a JSON text with `json`, the purchase
   // data, and `signature`, its signature.
   std::string receipt;
+
+  JSON_RECORD("Purchase", productId, transactionId, receipt)
 };
 
 enum class PurchaseProcessingResult { Complete, Pending };

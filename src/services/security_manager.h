@@ -1,0 +1,91 @@
+// The client's link to the game server, and the owner of the account record and the server-kept account
+// state. One lives for the whole run of the application.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/account_records.h"
+#include "data/constants.h"
+#include "engine/scene/single.h"
+
+namespace pluvenna {
+
+struct MemberInfoItem;
+struct ProcessInfoData;
+template <class Data>
+struct ServerReply;
+
+class SecurityManager : public Component, public Single<SecurityManager> {
+ public:
+  using Callback = std::function<void(bool success)>;
+  // `data` is empty on failure.
+  using DataCallback = std::function<void(bool success, const std::string& data)>;
+
+  // Replaced whole by every successful reply, so references into its tables do not outlive a request.
+  SecurityData mSecurityData;
+  GameInfoData mGameInfoData;
+
+  // Reports an action. The callback runs exactly once, in a later frame, and on success finds the new account
+  // state in place; wrap it in Owned. The game is saved after it, whatever the outcome. `data` travels as the
+  // form field "requestData".
+  void Request(std::string_view process, std::string_view action, int index, int cashCount,
+               Callback callback);
+  void Request(std::string_view process, std::string_view action, int index, int cashCount,
+               DataCallback callback);
+  void Request(std::string_view process, std::string_view action, int index, int cashCount, std::string data,
+               Callback callback);
+  void Request(std::string_view process, std::string_view action, int index, int cashCount, std::string data,
+               DataCallback callback);
+
+  // The query that says who is asking: member, nickname, platform and version.
+  std::string IdentityParameter() const;
+  // The same with the process and the action.
+  std::string DefaultParameter(std::string_view process, std::string_view action) const;
+
+  // Takes over a successful member reply, all but its `guestId`. False, with nothing changed, when any of it
+  // cannot be read. The caller stores the account record.
+  bool AcceptMember(const MemberInfoItem& item, DateTime serverTime);
+
+  // Goes online and takes over the member's identity and the clock from the item of a successful reply.
+  template <class Item>
+  void AcceptIdentity(const Item& item, DateTime serverTime) {
+    mGameInfoData.serverCheck = true;
+    mGameInfoData.memberIdx = item.memberIdx;
+    mGameInfoData.memberId = item.memberId;
+    mGameInfoData.nickname = item.nickname;
+    mGameInfoData.serverTime = serverTime;
+  }
+
+  // The whole seconds by which `serverTime` is ahead of the cached clock: at least 0, at most the largest
+  // int.
+  int SecondsAway(DateTime serverTime) const;
+
+  // Stores the account record and flushes.
+  void SaveGameInfo();
+
+ private:
+  struct Action {
+    std::string process;
+    std::string name;
+    int index = 0;
+    int cashCount = 0;
+    std::optional<std::string> body;
+  };
+
+  void Awake() override;
+  void RestoreSecurityData();
+  void OpenCloudStorage() const;
+
+  void ServerReq(const Action& action, DataCallback callback);
+  void Result(const std::string& process, const ServerReply<ProcessInfoData>& reply,
+              const DataCallback& callback);
+  bool AcceptAction(const std::string& process, const ServerReply<ProcessInfoData>& reply);
+  template <class Item>
+  bool AcceptAccount(const Item& item, DateTime serverTime, const std::string* languageText);
+  void DropStaleDailyEvents() const;
+};
+
+}  // namespace pluvenna
