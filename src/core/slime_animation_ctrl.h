@@ -1,0 +1,19 @@
+// Receives the events of the fusion clips, which have no effect on the slime.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace pluvenna {
+
+class SlimeCtrl;
+
+class SlimeAnimationCtrl : public Component {
+ public:
+  SlimeCtrl* slime = nullptr;
+
+  void FusionReceiveActionEnd() {}
+  void FusionSendEnd() {}
+  void FusionActionEnd() {}
+};
+
+}  // namespace pluvenna
