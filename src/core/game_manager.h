@@ -1,0 +1,255 @@
+// The island scene's hub. It owns the world's records, knows every controller, panel and window of the
+// scene, and drives the island's time. Members are grouped by topic; each topic names the file that defines
+// it.
+//
+// A key is the decimal text of an index. One key names a slime's record, controller, bubbles and timer.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/signal.h"
+#include "core/scene_references.h"
+#include "data/game_records.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/single.h"
+
+namespace pluvenna {
+
+class ActivityCtrl;
+class BuildingCtrl;
+class Material;
+class PresentUi;
+class SlimeCtrl;
+class SpeakHeartUi;
+class SpeakUi;
+enum class ARCH_TYPE;
+enum class NAV_LAYER_TYPE;
+struct PushMessage;
+
+class GameManager : public Component, public Single<GameManager>, public SceneReferences {
+ public:
+  // The four saved records.
+  ISlimeData mSlime;
+  IBuildingData mBuilding;
+  IActivityData mActivityData;
+  UserInfoData mUserInfoData;
+
+  // The scene side of the records, by key. A spot is found by its activity's key and then by its own.
+  Table<SlimeCtrl*> mSlimeCtrl;
+  Table<SpeakUi*> mSpeakUi;
+  Table<SpeakHeartUi*> mSpeakHeartUi;
+  Table<BuildingCtrl*> mBuildingCtrl;
+  Table<Table<ActivityCtrl*>> mActivityCtrl;
+  Table<PresentUi*> mPresentUi;
+
+  // Start-up: core/start_up.cpp.
+
+  // The first-run tutorial holds back saving, the dispatch of slimes and the attendance and away windows.
+  bool mTutorial = false;
+  // The tutorial's rain, which cools down quickly, is still to come.
+  bool mTutorialSkill = false;
+  bool mBgmSound = true;
+  bool mEffectSound = true;
+  bool mGameFocusing = true;
+  // Of the requests for the server's time.
+  std::chrono::milliseconds connectionTime = std::chrono::seconds(1);
+
+  // Builds the world as soon as the holders are ready. The island does this by itself unless the intro or a
+  // restart loaded it.
+  void GameStarted();
+  bool WorldIsBuilt() const { return worldIsBuilt; }
+  void BulidingSetting(int index);
+  void BackgroundChange();
+  void TutorialEnd();
+
+  // The first T of the loaded scenes, active or not; on a node of that name, if one is given.
+  template <class T>
+  static T* FindObjType(std::string_view objName = {}) {
+    return Engine::Instance->FindComponent<T>(objName);
+  }
+
+  // Slime placement: core/placement.cpp.
+
+  // Makes the scene side of a slime whose record exists: a newborn if `create`, else a restored one.
+  void SlimeCreateCtrl(int index, const std::string& strIndex, bool create);
+  // A walkable point of the open island: near a wander point, or the wander point itself.
+  Vec3 RandomMapLocation() const;
+  Vec3 RandomMapStartLocation() const;
+
+  // Time: core/main_loop.cpp.
+
+  using SecondCallback = Signal<float>;
+  // Broadcasts the frame time, every frame.
+  SecondCallback mSecondCallback;
+  // Taps on the world are ignored while this is above 0.
+  float slimeTouchDelay = 0;
+  // Seconds of absence that the main loop has still to apply.
+  float mAwayTime = 0;
+  Table<FSMDelayData> mFsmDelay;
+
+  // Arms a slime's one timer, replacing whatever it was waiting for.
+  void FSMDelay(const std::string& slimeIndex, float time, std::function<void()> callback);
+  void CancelFSMDelay(std::string_view slimeIndex);
+  // Runs the slimes' timers in half-second steps, for a scene without the main loop.
+  Routine FSMDelayAction();
+  // Whether a slime can be dropped onto a ride by hand. No ride allows it.
+  bool IsBuildingInsert(int /*index*/) const { return false; }
+
+  // Presents: core/presents.cpp. Each is a box in the world and an icon above it.
+
+  // While online, shows the present; or every present whose cooldown is over.
+  void ShowPresent(int index);
+  void ShowReadyPresents();
+  void HidePresent(int index);
+
+  // Hearts and cash: core/economy.cpp. Neither falls below zero; callers test what the player can afford.
+
+  void PlusHeart(const Cost& value, bool autoUpdate);
+  void PlusHeart(double value, bool autoUpdate);
+  void MinusHeart(const Cost& value);
+  void MinusHeart(double value);
+  void PlusCash(int value);
+  void PlusCash(double value);
+  void MinusCash(int value);
+  void MinusCash(double value);
+  // Adds hearts, redraws the counters and shows the gain above them.
+  void PayHearts(const Cost& value);
+
+  static Cost SlimeLevelUpCalculator(const Cost& value, int level);
+  Cost GetSlimeRewardValue(int index, std::string_view strIndex) const;
+  // How much the reward grows with the next level.
+  Cost GetSlimeNowRewardValue(int index, std::string_view strIndex) const;
+  // The price of the next `count` levels.
+  Cost GetSlimelevelUpValue(int index, std::string_view strIndex, int count) const;
+  // The sum of every slime's reward, which skills, ads, papers and absences pay multiples of.
+  Cost GetTotalRewardValue() const;
+  // Logs three sample amounts, for checking the level tables by hand.
+  static void Test();
+
+  // What purchases do to the world: core/purchases.cpp. Only BackgroundLevelUp takes its own price.
+
+  void SlimeCreate(int index);
+  void SlimeLevelUp(int index, std::string_view strIndex);
+  void SlimeTenLevelUp(int index, std::string_view strIndex);
+  void SlimeHundredLevelUp(int index, std::string_view strIndex);
+  void BackgroundLevelUp();
+  void BackgroundEffect();
+  void BuildingBuy(int index, std::string_view strIndex);
+  void RemoveSlime(const std::string& index);
+  void AnimalModelShow(int index);
+  void AnimalModelHide();
+
+  // Who is on which ride and at which spot: core/occupancy.cpp.
+
+  void ActivityIn(const std::string& slimeIndex, std::string_view index, std::string_view subIndex);
+  void ActivityOut(std::string_view index, std::string_view subIndex);
+  // The two meeting points. Once the whole party has reported, every rider takes its next step.
+  void BuildingIn(const std::string& slimeIndex, std::string_view buildingIndex);
+  void BuildingReady(const std::string& slimeIndex, std::string_view buildingIndex);
+  void BuildingStart(std::string_view slimeIndex, std::string_view buildingIndex);
+  void BuildingOut(std::string_view buildingIndex);
+  // Starts the rest that a slime takes after a ride or an activity.
+  void ActionEnd(std::string_view slimeIndex);
+  // The lowest seat of the ride that no member of its party holds.
+  int FreeSeat(const BuildingData& ride) const;
+
+  // Achievements: core/achievements.cpp. Levels count from 0.
+
+  void AcheiveDayPlus(int index, int repeat);
+  static int GetArchDayIndex(ARCH_TYPE type);
+  static int GetArchSlimeLevelIndex(int level);
+  static int GetArchSlimeLevelValue(int level);
+  static int GetArchSlimeTotalLevelValue(int level);
+  static int GetSlimeActionTargetCount(int level);
+  static int GetArchAdsCount(int level);
+  static int GetArchSkillCount(int level);
+  static Cost GetArchHeartCount(int level);
+  int GetSlimeTotalLevel() const;
+  bool IsArchTargetMet(ARCH_TYPE type, int level) const;
+
+  // Skills: core/skills.cpp.
+
+  // Whether each skill is running, by SKILL_TYPE less one.
+  std::vector<bool> mSkillUse;
+  Task heartUpRoutine;
+
+  bool AnySkillInUse() const;
+  // Pays `tickCost` at once and then every `time` seconds, `count` times in all.
+  void SkillHeartPlus(const Cost& tickCost, int count, float time);
+
+  // Where slimes may walk and how they look: core/slime_choices.cpp. The masks are set when the hub wakes.
+
+  int defaultLayer = 0;
+  int mBuildingNavLayer = 0;
+  int mBG1NavLayer = 0;
+  int allBgLayer = 0;
+  int animalBgLayer = 0;
+
+  int GetNavLayer(NAV_LAYER_TYPE type) const;
+  int GetAnimalNavLayer() const;
+  static std::string GetSlimeWalkType();
+  static std::shared_ptr<Material> GetSlimeMat(SLIME_TYPE type);
+  static SLIME_TYPE RandSlimeType(SLIME_TYPE type);
+
+  // Activity names and photo captions: core/captions.cpp. Empty where there is none.
+
+  static std::string_view GetActionName(std::string_view index, std::string_view subIndex);
+  static std::string_view GetCollectionDesc(int index, int subIndex);
+
+  // What keeps taps from the island: core/overlays.cpp.
+
+  void MainUiInsert(const Component& obj);
+  void MainUiRemove(const Component& obj);
+  bool ShowingUi() const { return !mUi.empty(); }
+  static bool IsPointerOverUIObject();
+  // The same, but the bubbles that float over the island do not count.
+  static bool IsPointerOverUIObjectCamera();
+  void PostProcessingOnOff();
+  static int countDigit(long long n);
+
+  // Push messages: core/push_topics.cpp.
+
+  static void PushLanguageSetting();
+  static void PushLanguageClear();
+
+  // Photo mode: world/photo_mode.cpp.
+
+  void PhotoModeOn(int slimeIndex, int collectionIndex);
+  void PhotoModeOff();
+  void PhotoModeEnd();
+  void PhotoModeCapture();
+
+ private:
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+  void OnApplicationQuit() override;
+
+  Routine GameStart();
+  void DataTypeInitialize();
+  void Initialized();
+  void InitializeEnded();
+  void CreatePresents();
+
+  Routine BehaviorAction();
+  void CheckAchievements() const;
+  void RaiseSlimeLevel(std::string_view strIndex, int levels);
+  Routine SkillHeartPlusAction(Cost tickCost, int count, float time);
+
+  void OnTokenReceived(const std::string& token);
+  void OnMessageReceived(const PushMessage& message);
+
+  bool worldIsBuilt = false;
+  // The wander points, by the background level of their area.
+  std::vector<std::vector<RandomMapData>> mRandomPosition;
+  std::vector<const Component*> mUi;
+};
+
+}  // namespace pluvenna
