@@ -5,14 +5,16 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace pluvenna {
 
 class Texture;
+using TexturePtr = std::shared_ptr<const Texture>;
 
 class Sprite {
  public:
-  using Painter = std::function<std::shared_ptr<Texture>()>;
+  using Painter = std::function<TexturePtr()>;
 
   // The margins that keep their size when a sliced image is stretched, in canvas units.
   struct Border {
@@ -27,7 +29,7 @@ class Sprite {
   Sprite(const std::string& name);
   Sprite(const char* name) : Sprite(std::string(name)) {}
 
-  explicit Sprite(std::shared_ptr<Texture> texture);
+  explicit Sprite(TexturePtr texture);
 
   // Gives `name` to a picture that is made by code, such as an icon rendered from a model. `painter` is
   // asked whenever the sprite is about to be drawn, until it answers with a texture.
@@ -37,20 +39,22 @@ class Sprite {
   bool operator==(const Sprite&) const = default;
 
   // Empty for a sprite that was made from a texture.
-  const std::string& Name() const;
+  std::string_view Name() const;
 
-  // The size it was designed at. This and the two below read the drawing, and throw a UserError when
-  // it is missing.
+  // Loads the picture and tells whether there is one. A missing drawing is logged once.
+  bool Ready() const;
+
+  // The size it was designed at. This and the rest are empty unless it is Ready.
   glm::vec2 Size() const;
 
   // From the drawing's attribute data-border="left top right bottom".
   Border Slices() const;
 
   // The drawing's text; empty for a texture.
-  const std::string& Svg() const;
+  std::string_view Svg() const;
 
-  // Null for a drawing, and while a painter has not answered.
-  const std::shared_ptr<Texture>& Pixels() const;
+  // Null for a drawing.
+  TexturePtr Pixels() const;
 
  private:
   struct Source;
