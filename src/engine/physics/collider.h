@@ -7,11 +7,12 @@
 
 #include "base/math.h"
 #include "base/signal.h"
+#include "engine/input/pointer_handler.h"
 #include "engine/scene/roster.h"
 
 namespace pluvenna {
 
-class Collider : public Rostered<Collider> {
+class Collider : public Rostered<Collider>, public PointerHandler {
  public:
   // How far along the ray it enters the shape. A ray that starts inside does not hit.
   virtual std::optional<float> Intersect(const Ray& ray) const = 0;
@@ -32,6 +33,12 @@ class Collider : public Rostered<Collider> {
   Signal<> pointerPressed;
   Signal<> pointerDragged;
   Signal<> pointerReleased;
+
+  // A collider that nobody listens to lets the pointer through.
+  bool WantsPointer() const { return !pointerPressed.Empty() || !pointerReleased.Empty(); }
+  void OnPointerDown() override { pointerPressed(); }
+  void OnPointerDrag() override { pointerDragged(); }
+  void OnPointerUp() override { pointerReleased(); }
 
  private:
   void Simulate() override;

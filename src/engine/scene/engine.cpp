@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/input/input.h"
+
 namespace pluvenna {
 
 Engine::Engine() {
@@ -10,6 +12,7 @@ Engine::Engine() {
   Time::delta = 0;
   Time::now = 0;
   Time::frame = 0;
+  Input::Reset();
 }
 
 Engine::~Engine() {
@@ -29,6 +32,8 @@ void Engine::Step(float seconds) {
   ++Time::frame;
 
   frameBegan();
+  Input::BeginFrame();
+  pointer.Dispatch();
   phases.StartNewcomers();
   StepPhysics();
   phases.Run(Phase::Update);

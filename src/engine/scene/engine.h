@@ -11,6 +11,7 @@
 #include "engine/scene/phase_lists.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
+#include "engine/ui/pointer.h"
 
 namespace pluvenna {
 
@@ -29,7 +30,7 @@ class Engine {
   int targetFrameRate = 60;
   bool runInBackground = false;
 
-  // Completions and input arrive here, ahead of everything else in the frame.
+  // Completions arrive and input is posted here, ahead of everything else in the frame.
   Signal<> frameBegan;
   // The scene is ready to be drawn.
   Signal<> drawing;
@@ -37,8 +38,8 @@ class Engine {
   Engine();
   ~Engine();
 
-  // One frame: frameBegan; Start; physics steps; Update; delayed calls and routines; Animate; LateUpdate;
-  // drawing; end-of-frame routines; destruction; a stage of the scene being loaded.
+  // One frame: frameBegan; input; Start; physics steps; Update; delayed calls and routines; Animate;
+  // LateUpdate; drawing; end-of-frame routines; destruction; a stage of the scene being loaded.
   void Step(float seconds);
 
   // The root of the present scene, and the root of what survives a change of scene.
@@ -84,6 +85,7 @@ class Engine {
 
   Scheduler scheduler;
   PhaseLists phases;
+  PointerDispatcher pointer;
   std::unique_ptr<Node> persistent = std::make_unique<Node>("Persistent");
   std::unique_ptr<Node> scene = std::make_unique<Node>("Scene");
   std::unique_ptr<Node> nextScene;

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "base/signal.h"
-#include "engine/ui/pointer.h"
+#include "engine/input/pointer_handler.h"
+#include "engine/scene/component.h"
 
 namespace pluvenna {
 

@@ -18,7 +18,7 @@ class CanvasGroup : public LayoutElement {
   float alpha = 1;
   bool blocksRaycasts = true;
 
-  void Restrict(Placement& place) const override {
+  void Restrict(Placement& place) override {
     place.alpha *= Clamp01(alpha);
     place.takesPresses &= blocksRaycasts;
   }

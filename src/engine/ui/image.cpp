@@ -29,7 +29,7 @@ Rect Fitted(const Rect& area, Vec2 shape) {
 }  // namespace
 
 void Image::Paint(Painter& painter) {
-  if (fillAmount <= 0 || (sprite && !sprite.Ready())) return;
+  if (fillAmount <= 0 || painter.Area().Empty() || (sprite && !sprite.Ready())) return;
   const Sprite::Border border = sprite.Slices();
   if (border.left + border.right > 0) {
     PaintSliced(painter);

@@ -1,5 +1,7 @@
 #include "engine/ui/list_layout.h"
 
+#include <utility>
+
 #include "engine/ui/text.h"
 
 namespace pluvenna {
@@ -41,12 +43,14 @@ void ListLayout::Arrange() {
     Pin(item, along, fromStart(along, gravity), (start + toPivot) * direction);
     if (lanes == 1) continue;
     const int across = 1 - along;
-    Pin(item, across, fromStart(across, (lane + 0.5f) / lanes), item.sizeDelta[across] * (item.pivot[across] - 0.5f));
+    Pin(item, across, fromStart(across, (lane + 0.5f) / lanes),
+        item.sizeDelta[across] * (item.pivot[across] - 0.5f));
   }
 }
 
 void TextFitter::Arrange() {
-  RectTransform::Of(GetNode()).sizeDelta = glm::max(text->PreferredSize(maxTextWidth) + 2.0f * margin, minSize);
+  RectTransform::Of(GetNode()).sizeDelta =
+      glm::max(text->PreferredSize(maxTextWidth) + 2.0f * margin, minSize);
 }
 
 }  // namespace pluvenna

@@ -30,7 +30,7 @@ Placement Place(const Node& node, Placement place) {
   place.origin = place.ToCanvas(offset);
   const glm::mat2 turn(glm::mat3_cast(node.LocalRotation()));
   place.axes = place.axes * glm::mat2(turn[0] * node.LocalScale().x, turn[1] * node.LocalScale().y);
-  ForEachEnabled<LayoutElement>(node, [&](const LayoutElement& element) { element.Restrict(place); });
+  ForEachEnabled<LayoutElement>(node, [&](LayoutElement& element) { element.Restrict(place); });
   return place;
 }
 

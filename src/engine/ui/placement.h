@@ -40,7 +40,7 @@ class LayoutElement : public Component {
   virtual void Arrange() {}
 
   // Changes the placement of this node and of everything below it.
-  virtual void Restrict(Placement&) const {}
+  virtual void Restrict(Placement&) {}
 };
 
 // Lets every enabled LayoutElement of the node arrange it.

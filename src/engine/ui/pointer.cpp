@@ -1,6 +1,10 @@
 #include "engine/ui/pointer.h"
 
+#include <utility>
+
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_list.h"
 
@@ -11,7 +15,9 @@ namespace {
 constexpr float kScrollThreshold = 22;
 
 // A disabled handler still answers for its nodes, so that a press does not fall through to one above it.
-Component* HandlerOf(const Node& node) { return dynamic_cast<Component*>(node.GetInParents<PointerHandler>()); }
+Component* HandlerOf(const Node& node) {
+  return dynamic_cast<Component*>(node.GetInParents<PointerHandler>());
+}
 
 void Tell(Component* handler, void (PointerHandler::*event)()) {
   if (handler && handler->ActiveAndEnabled()) (dynamic_cast<PointerHandler*>(handler)->*event)();
@@ -22,7 +28,21 @@ ScrollList* ListAt(Vec2 point) {
   return hit ? hit->GetNode().GetInParents<ScrollList>() : nullptr;
 }
 
-Component* WorldHandlerAt(Vec2) { return nullptr; }
+Collider* ColliderAt(Vec2 point) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return nullptr;
+  const Ray ray = camera->ScreenPointToRay(point);
+  Collider* nearest = nullptr;
+  float nearestDistance = kInfinity;
+  for (Collider* collider : Collider::AllEnabled()) {
+    const float distance =
+        collider->WantsPointer() ? collider->Intersect(ray).value_or(kInfinity) : kInfinity;
+    if (distance >= nearestDistance) continue;
+    nearest = collider;
+    nearestDistance = distance;
+  }
+  return nearest;
+}
 
 }  // namespace
 
@@ -37,7 +57,7 @@ Graphic* RaycastInterface(Vec2 point) {
 
 Component* PointerHandlerAt(Vec2 point) {
   const Graphic* hit = RaycastInterface(point);
-  return hit ? HandlerOf(hit->GetNode()) : WorldHandlerAt(point);
+  return hit ? HandlerOf(hit->GetNode()) : ColliderAt(point);
 }
 
 void PointerDispatcher::Dispatch() {

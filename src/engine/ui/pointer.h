@@ -8,22 +8,6 @@ namespace pluvenna {
 class Graphic;
 class ScrollList;
 
-// Implemented by a component that reacts to the finger. It hears of presses on the graphics or colliders
-// of its own node and of those below it. Input tells where the finger is.
-class PointerHandler {
- public:
-  virtual void OnPointerDown() {}
-  // Every later frame of the press, whether or not the finger moves.
-  virtual void OnPointerDrag() {}
-  // The press has ended, wherever the finger is, or a scroll list has taken it over.
-  virtual void OnPointerUp() {}
-  // Follows OnPointerUp when the finger was lifted over this handler.
-  virtual void OnPointerClick() {}
-
- protected:
-  ~PointerHandler() = default;
-};
-
 // The topmost graphic that catches presses at a canvas point, or null over the bare world.
 Graphic* RaycastInterface(Vec2 point);
 

@@ -1,5 +1,7 @@
 #include "engine/ui/scroll_list.h"
 
+#include <utility>
+
 #include "engine/scene/time.h"
 
 namespace pluvenna {
@@ -27,7 +29,8 @@ float Approach(float rate, float seconds) { return 1 - std::exp(-rate * seconds)
 }  // namespace
 
 void ScrollList::ScrollTo(float value) {
-  Arrange();
+  // Placing the list measures its range.
+  PlacementOf(GetNode());
   offset = std::clamp(value, 0.0f, range);
   velocity = wheelTravel = 0;
 }
@@ -79,26 +82,29 @@ void ScrollList::Coast(float seconds) {
   offset -= step(Overshoot(), kSpringRate);
 }
 
-void ScrollList::Arrange() {
-  const int along = axis == Axis::Vertical;
+void ScrollList::Restrict(Placement& place) {
+  place.clip = place.clip.Intersection(place.CanvasBounds());
+  const float view = place.rect.Size()[axis == Axis::Vertical];
+  PlaceContent(view);
+  if (thumb) PlaceThumb(view);
+}
+
+void ScrollList::PlaceContent(float view) {
   ArrangeNode(content->GetNode());
-  // Placing this node would arrange it again, so its size comes from its parent's.
-  const Rect parent = PlacementOf(*GetNode().Parent()).rect;
-  const float view = RectTransform::Of(GetNode()).LocalRect(parent).Size()[along];
-  const float newRange = std::max(content->sizeDelta[along] - view, 0.0f);
+  const float newRange = std::max(content->sizeDelta[axis == Axis::Vertical] - view, 0.0f);
   if (std::exchange(range, newRange) > newRange) offset = std::min(offset, range);
 
   const float beyond = Overshoot();
   const float shown = offset - beyond + kMostStretch * beyond / (std::abs(beyond) + 2 * kMostStretch);
-  content->SetAnchoredPosition(along == 1 ? Vec2(0, shown) : Vec2(-shown, 0));
-
-  if (!thumb) return;
-  const float share = range > 0 ? std::max(view / (view + range), kShortestThumb) : 0;
-  const float before = InverseLerp(0, range, offset) * (1 - share);
-  thumb->anchorMin[along] = along == 1 ? 1 - before - share : before;
-  thumb->anchorMax[along] = thumb->anchorMin[along] + share;
+  content->SetAnchoredPosition(axis == Axis::Vertical ? Vec2(0, shown) : Vec2(-shown, 0));
 }
 
-void ScrollList::Restrict(Placement& place) const { place.clip = place.clip.Intersection(place.CanvasBounds()); }
+void ScrollList::PlaceThumb(float view) const {
+  const int along = axis == Axis::Vertical;
+  const float share = range > 0 ? std::max(view / (view + range), kShortestThumb) : 0;
+  const float before = InverseLerp(0, range, offset) * (1 - share);
+  thumb->anchorMin[along] = axis == Axis::Vertical ? 1 - before - share : before;
+  thumb->anchorMax[along] = thumb->anchorMin[along] + share;
+}
 
 }  // namespace pluvenna

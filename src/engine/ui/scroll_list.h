@@ -31,8 +31,7 @@ class ScrollList : public LayoutElement {
   void Release() { held = false; }
   void Turn(float notches);
 
-  void Arrange() override;
-  void Restrict(Placement& place) const override;
+  void Restrict(Placement& place) override;
 
  protected:
   void OnDisable() override;
@@ -40,6 +39,8 @@ class ScrollList : public LayoutElement {
  private:
   void Update() override;
   void Coast(float seconds);
+  void PlaceContent(float view);
+  void PlaceThumb(float view) const;
   float Overshoot() const { return offset - std::clamp(offset, 0.0f, range); }
 
   float offset = 0;

@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 #include "base/assets.h"
 #include "base/log.h"

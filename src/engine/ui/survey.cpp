@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/placement.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 
@@ -34,7 +35,8 @@ std::vector<PressableButton> PressableButtons() {
   std::vector<std::pair<Button*, Rect>> targets;
   ForEachGraphic([&](Graphic& graphic, const Placement& place) {
     Button* button = graphic.raycastTarget ? graphic.GetNode().GetInParents<Button>() : nullptr;
-    if (button && button->Enabled() && !Unclipped(place).Empty()) targets.emplace_back(button, Unclipped(place));
+    if (button && button->Enabled() && !Unclipped(place).Empty())
+      targets.emplace_back(button, Unclipped(place));
   });
 
   std::vector<PressableButton> buttons;
