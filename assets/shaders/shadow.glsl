@@ -5,7 +5,7 @@ VARYING vec2 vFromCenter;
 
 #ifdef VERTEX
 // Enough to stay above gently sloping ground.
-const float kLead = 0.2;
+const float kLead = 0.1;
 
 void main() {
   vColor = aColor;

@@ -1,0 +1,100 @@
+#include "device/display.h"
+
+#include <optional>
+
+#include "device/gl_painter.h"
+#include "device/render_target.h"
+#include "device/svg.h"
+#include "device/window.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/screen.h"
+#include "engine/ui/draw.h"
+
+namespace pluvenna {
+namespace {
+
+void PaintWorld(GlPainter& painter, const RenderTarget& target, const DrawList& list) {
+  target.BeginWorld(list.GetView().background);
+  painter.DrawWorld(list);
+  target.EndWorld();
+}
+
+}  // namespace
+
+struct Display::Resources {
+  GlPainter painter;
+  std::optional<RenderTarget> screen;
+};
+
+Display::Display(Window& window) : window(&window) { Instance = this; }
+
+Display::Display(glm::ivec2 screenSize) : offscreenSize(screenSize) { Instance = this; }
+
+Display::~Display() { Instance = nullptr; }
+
+void Display::DrawFrame() {
+  CollectFrame();
+  PaintFrame();
+  if (!window) return;
+  resources->screen->Present(Letterbox(window->PixelSize()).origin);
+  window->ShowBackBuffer();
+}
+
+Bitmap Display::Screenshot() {
+  CollectFrame();
+  PaintFrame();
+  return resources->screen->Read();
+}
+
+void Display::CollectFrame() {
+  const Vec2 size = ScreenSize();
+  // This may call Render for an icon, so it comes before anything is painted.
+  interface.Clear();
+  DrawInterface(interface, size.x / kCanvasWidth, *this);
+  if (const Camera* camera = Camera::Main()) {
+    camera->Collect(world, size.x / size.y);
+  } else {
+    world.Begin({.background = Lighting().fogColor});
+  }
+}
+
+void Display::PaintFrame() {
+  auto& [painter, screen] = GetResources();
+  if (!screen || screen->Size() != ScreenSize()) screen.emplace(ScreenSize());
+  PaintWorld(painter, *screen, world);
+  painter.DrawQuads(interface);
+  painter.DropOrphans();
+}
+
+DrawStatistics Display::Statistics() const {
+  DrawStatistics statistics = world.Statistics();
+  statistics.drawCalls += static_cast<int>(interface.runs.size());
+  statistics.triangles += 2 * interface.quads.size();
+  return statistics;
+}
+
+std::size_t Display::UploadCount() const { return resources ? resources->painter.UploadCount() : 0; }
+
+Bitmap Display::Render(const DrawList& list, glm::ivec2 size) {
+  GlPainter& painter = GetResources().painter;
+  const RenderTarget target(size);
+  PaintWorld(painter, target, list);
+  return target.Read();
+}
+
+Bitmap Display::RasterizeSvg(std::string_view svg, glm::ivec2 size) {
+  return pluvenna::RasterizeSvg(svg, size);
+}
+
+glm::ivec2 Display::ScreenSize() const {
+  return window ? Letterbox(window->PixelSize()).size : offscreenSize;
+}
+
+Display::Resources& Display::GetResources() {
+  if (!window && !offscreenSurface)
+    offscreenSurface = std::make_unique<GlSurface>(GlSurface::Kind::Offscreen);
+  if (!resources) resources = std::make_unique<Resources>();
+  return *resources;
+}
+
+}  // namespace pluvenna

@@ -1,0 +1,36 @@
+// Draws the engine's plain data into the render target that is bound. It uploads meshes, textures and
+// shaders when they are first needed. Lives and dies while its context is current.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "device/gl_mesh.h"
+#include "device/gl_texture.h"
+#include "device/shader.h"
+
+namespace pluvenna {
+
+class GlPainter {
+ public:
+  void DrawWorld(const DrawList& list);
+  void DrawQuads(const QuadBatch& batch);
+
+  // Frees the copies of the meshes and textures that the game has let go of.
+  void DropOrphans();
+
+  // How many meshes and textures it holds copies of.
+  std::size_t UploadCount() const { return meshes.Size() + textures.Size(); }
+
+ private:
+  const Shader& ShaderNamed(const std::string& name);
+  const GlMesh& Uploaded(const DrawCall& call);
+
+  std::map<std::string, Shader> shaders;
+  UploadCache<Mesh, GlMesh> meshes;
+  TextureCache textures;
+  GlMesh streamedWorld;
+  GlMesh streamedQuads;
+};
+
+}  // namespace pluvenna

@@ -1,0 +1,38 @@
+// An anti-aliased picture being made on the graphics card.
+#pragma once
+
+#include "base/bitmap.h"
+#include "base/color.h"
+#include "device/gl_object.h"
+
+namespace pluvenna {
+
+class RenderTarget {
+ public:
+  explicit RenderTarget(glm::ivec2 size);
+
+  glm::ivec2 Size() const { return size; }
+
+  // Clears the picture. What follows is drawn with several samples to the pixel and a depth buffer.
+  void BeginWorld(Color background) const;
+
+  // Averages the samples. What follows is drawn flat on top, at a fraction of the cost.
+  void EndWorld() const;
+
+  Bitmap Read() const;
+
+  // Copies the picture into the window's back buffer, with its lower left corner at `origin`.
+  void Present(glm::ivec2 origin) const;
+
+ private:
+  void CopyPixels(glm::ivec2 origin) const;
+
+  glm::ivec2 size;
+  GlObject sampledColor = GlObject::Renderbuffer();
+  GlObject sampledDepth = GlObject::Renderbuffer();
+  GlObject flatColor = GlObject::Renderbuffer();
+  GlObject sampled = GlObject::Framebuffer();
+  GlObject flat = GlObject::Framebuffer();
+};
+
+}  // namespace pluvenna
