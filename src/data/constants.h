@@ -1,0 +1,61 @@
+// The fixed names that the game shares with its stored settings, its server and the store.
+#pragma once
+
+namespace pluvenna {
+
+// The keys of the stored settings. Each doubles as the hint key of the text stored under it.
+namespace DATA {
+inline constexpr const char* TAG = "DT_";
+inline constexpr const char* SLIME = "DT_Slime";
+inline constexpr const char* BUILDING = "DT_Building";
+inline constexpr const char* ACTIVITY = "DT_Activity";
+inline constexpr const char* USER = "DT_User";
+inline constexpr const char* GAME_INFO = "DT_GameInfo";
+// Only a hint key: the account state and photo entries travel under it.
+inline constexpr const char* SECURITY = "DT_Security";
+inline constexpr const char* POST = "DT_Post";
+inline constexpr const char* BADGE = "DT_Badge";
+}  // namespace DATA
+
+namespace ProcessType {
+inline constexpr const char* REQUEST = "request";
+inline constexpr const char* SKILL = "skill";
+inline constexpr const char* RIDES = "rides";
+inline constexpr const char* ACHIEVE = "achieve";
+inline constexpr const char* POST = "post";
+inline constexpr const char* ATTENDANCE = "attendance";
+inline constexpr const char* STORE = "store";
+inline constexpr const char* COLLECTION = "collection";
+}  // namespace ProcessType
+
+namespace ActionType {
+inline constexpr const char* SKILL_UPGRADE = "skillUpgrade";
+inline constexpr const char* UPGRADE = "upgrade";
+inline constexpr const char* REQUEST = "request";
+inline constexpr const char* REWARD = "reward";
+inline constexpr const char* TOTAL_REWARD = "totalReward";
+inline constexpr const char* DAY_REWARD = "dayReward";
+inline constexpr const char* DAY_REWARD_FINISH = "dayRewardFinish";
+inline constexpr const char* POST_RECEIVE = "postReceive";
+inline constexpr const char* POST_TOTAL_RECEIVE = "postTotalReceive";
+inline constexpr const char* ATTENDANCE_RECEIVE = "attendanceReceive";
+inline constexpr const char* BUY = "buy";
+inline constexpr const char* FREE_CASH = "freeCash";
+inline constexpr const char* ADD = "add";
+}  // namespace ActionType
+
+// Of these only TEST is on sale. The store's rows carry their own ids, such as "cash_001".
+namespace PRODUCT_ID {
+inline constexpr const char* TEST = "test0001";
+inline constexpr const char* CASH_1 = "cash001";
+inline constexpr const char* CASH_2 = "cash002";
+inline constexpr const char* CASH_3 = "cash003";
+inline constexpr const char* CASH_4 = "cash004";
+inline constexpr const char* CASH_5 = "cash005";
+inline constexpr const char* CASH_6 = "cash006";
+inline constexpr const char* PACK_1 = "pack001";
+inline constexpr const char* PACK_2 = "pack002";
+inline constexpr const char* PACK_3 = "pack003";
+}  // namespace PRODUCT_ID
+
+}  // namespace pluvenna
