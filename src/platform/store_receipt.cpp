@@ -1,0 +1,68 @@
+#include "platform/store_receipt.h"
+
+#include <system_error>
+
+#include "base/files.h"
+#include "base/json_codec.h"
+#include "base/log.h"
+
+namespace pluvenna {
+namespace {
+
+constexpr std::int64_t kTicksPerMillisecond = TimeSpan::kTicksPerSecond / 1000;
+
+struct Order {
+  std::string orderId;
+  std::string packageName = "com.example.pluvenna";
+  std::string productId;
+  std::int64_t purchaseTime = 0;
+  int purchaseState = 0;
+  std::string purchaseToken;
+
+  JSON_RECORD("Order", orderId, packageName, productId, purchaseTime, purchaseState, purchaseToken)
+};
+
+struct SignedOrder {
+  std::string json;
+  std::string signature;
+
+  JSON_RECORD("SignedOrder", json, signature)
+};
+
+struct Receipt {
+  std::string Store = "Desktop";
+  std::string TransactionID;
+  std::string Payload;
+
+  JSON_RECORD("Receipt", Store, TransactionID, Payload)
+};
+
+}  // namespace
+
+std::optional<SigningKey> InstallationKey(const std::filesystem::path& file) {
+  if (const std::optional<std::string> secret = ReadFile(file)) {
+    std::optional<SigningKey> key = SigningKey::FromSecret(*secret);
+    if (!key) LogError("The store's key in {} is damaged: delete the file to get a new one.", file.string());
+    return key;
+  }
+  try {
+    const SigningKey key = SigningKey::Generate();
+    WriteFileAtomically(file, key.Secret());
+    return key;
+  } catch (const std::system_error& error) {
+    LogError("Cannot write the store's key to {}: {}", file.string(), error.what());
+    return std::nullopt;
+  }
+}
+
+std::string WriteReceipt(const std::string& productId, const std::string& transactionId, DateTime utcTime,
+                         const SigningKey& key) {
+  const std::string order = ToJson(Order{.orderId = transactionId,
+                                         .productId = productId,
+                                         .purchaseTime = utcTime.UnixTime().Ticks() / kTicksPerMillisecond,
+                                         .purchaseToken = RandomId()});
+  const std::string payload = ToJson(SignedOrder{.json = order, .signature = key.Sign(order)});
+  return ToJson(Receipt{.TransactionID = transactionId, .Payload = payload});
+}
+
+}  // namespace pluvenna
