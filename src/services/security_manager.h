@@ -79,12 +79,11 @@ class SecurityManager : public Component, public Single<SecurityManager> {
   void RestoreSecurityData();
   void OpenCloudStorage() const;
 
-  void ServerReq(const Action& action, DataCallback callback);
-  void Result(const std::string& process, const ServerReply<ProcessInfoData>& reply,
-              const DataCallback& callback);
-  bool AcceptAction(const std::string& process, const ServerReply<ProcessInfoData>& reply);
+  void ServerReq(Action action, DataCallback callback);
+  void Result(const Action& action, const ServerReply<ProcessInfoData>& reply, const DataCallback& callback);
+  bool AcceptAction(const Action& action, const ProcessInfoData& reply, DateTime serverTime);
   template <class Item>
-  bool AcceptAccount(const Item& item, DateTime serverTime, const std::string* languageText);
+  void AcceptAccount(const Item& item, DateTime serverTime);
   void DropStaleDailyEvents() const;
 };
 

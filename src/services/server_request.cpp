@@ -20,6 +20,10 @@ ServerReply<Data> ReadBody(std::string_view body) {
   if (data.item.resultCode != ServerError::NONE) return {ReplyStatus::Refused, std::move(data)};
   const std::optional<DateTime> serverTime = DateTime::Parse(data.item.serverTime);
   if (!serverTime) throw JsonError("the server time is not a time");
+  // Taking over an empty identity would cost a guest the account.
+  if constexpr (requires { data.item.memberId; }) {
+    if (data.item.memberIdx.empty() || data.item.memberId.empty()) throw JsonError("no member is named");
+  }
   return {ReplyStatus::Success, std::move(data), *serverTime};
 }
 

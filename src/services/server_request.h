@@ -16,7 +16,7 @@ enum class ReplyStatus {
   // The request failed or timed out.
   NoResponse,
   HttpError,
-  // The body is not the envelope, lacks its item, or reports success with a time that is none.
+  // The body is not the envelope, lacks its item, or reports success without a time or a member.
   Unreadable,
   // The item's `resultCode` says why.
   Refused,

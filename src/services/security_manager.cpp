@@ -1,0 +1,199 @@
+#include "services/security_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "base/log.h"
+#include "base/text_format.h"
+#include "base/version.h"
+#include "core/game_manager.h"
+#include "holders/save_extension.h"
+#include "holders/save_manager.h"
+#include "platform/platform.h"
+#include "services/server_request.h"
+#include "shell/badge_manager.h"
+
+namespace pluvenna {
+namespace {
+
+SecurityData ReadSecurityData(std::string_view text) {
+  std::optional<SecurityData> account = SlimeUtility::GetData<SecurityData>(DATA::SECURITY, text);
+  if (!account) throw JsonError("there is no account state");
+  return std::move(*account);
+}
+
+// A reply may carry no list at all.
+template <class Entry>
+std::vector<Entry> ReadList(std::string_view text) {
+  if (text.empty()) return {};
+  return FromJson<Nullable<std::vector<Entry>>>(text);
+}
+
+void RestoreLineBreaks(std::string& text) {
+  constexpr std::string_view kWritten = "\\n";
+  for (std::size_t at = 0; (at = text.find(kWritten, at)) != std::string::npos;)
+    text.replace(at, kWritten.size(), "\n");
+}
+
+Table<LanguageData> ReadTranslations(std::string_view text) {
+  Table<LanguageData> translations;
+  for (LanguageData& entry : ReadList<LanguageData>(text)) {
+    for (NullableText* each : {&entry.korea, &entry.english, &entry.japan, &entry.china})
+      RestoreLineBreaks(*each);
+    translations.Add(entry.korea, entry);
+  }
+  return translations;
+}
+
+SecurityManager::DataCallback WithoutData(SecurityManager::Callback callback) {
+  return [callback = std::move(callback)](bool success, const std::string&) {
+    if (callback) callback(success);
+  };
+}
+
+}  // namespace
+
+void SecurityManager::Awake() {
+  if (!ClaimInstance()) return;
+  GetNode().KeepAcrossScenes();
+  mGameInfoData = SaveExtension::LoadGameInfo(Platform::Instance->settings).value_or(GameInfoData());
+  RestoreSecurityData();
+  OpenCloudStorage();
+}
+
+// Without the last state that the server sent, an offline player's rides and levels would vanish.
+void SecurityManager::RestoreSecurityData() {
+  if (mGameInfoData.securityData.empty()) return;
+  try {
+    mSecurityData = ReadSecurityData(mGameInfoData.securityData);
+  } catch (const JsonError& error) {
+    LogWarning("The stored account state cannot be read ({}); the server will send it again.", error.what());
+  }
+}
+
+void SecurityManager::OpenCloudStorage() const {
+  Platform::Instance->storage.SetBucket(
+      ServerData::Locate(ServerData::STORAGE),
+      {{"memberIdx", mGameInfoData.memberIdx}, {"memberId", mGameInfoData.memberId}});
+}
+
+void SecurityManager::SaveGameInfo() {
+  SaveExtension::SaveGameInfo(Platform::Instance->settings, mGameInfoData);
+  OpenCloudStorage();
+}
+
+std::string SecurityManager::IdentityParameter() const {
+  return EncodeFields({{"memberIdx", mGameInfoData.memberIdx},
+                       {"memberId", mGameInfoData.memberId},
+                       {"nickname", mGameInfoData.nickname},
+                       {"os", kPlatformLetter},
+                       {"version", std::string(ApplicationVersion())}});
+}
+
+std::string SecurityManager::DefaultParameter(std::string_view process, std::string_view action) const {
+  return fmt::format("{}&processType={}&actionType={}", IdentityParameter(), PercentEncode(process),
+                     PercentEncode(action));
+}
+
+void SecurityManager::Request(std::string_view process, std::string_view action, int index, int cashCount,
+                              Callback callback) {
+  Request(process, action, index, cashCount, WithoutData(std::move(callback)));
+}
+
+void SecurityManager::Request(std::string_view process, std::string_view action, int index, int cashCount,
+                              DataCallback callback) {
+  ServerReq({std::string(process), std::string(action), index, cashCount}, std::move(callback));
+}
+
+void SecurityManager::Request(std::string_view process, std::string_view action, int index, int cashCount,
+                              std::string data, Callback callback) {
+  Request(process, action, index, cashCount, std::move(data), WithoutData(std::move(callback)));
+}
+
+void SecurityManager::Request(std::string_view process, std::string_view action, int index, int cashCount,
+                              std::string data, DataCallback callback) {
+  ServerReq({std::string(process), std::string(action), index, cashCount, std::move(data)},
+            std::move(callback));
+}
+
+void SecurityManager::ServerReq(Action action, DataCallback callback) {
+  const std::string url =
+      fmt::format("{}{}&index={}&cashCount={}", ServerData::Address(ServerData::GAME_PROCESS),
+                  DefaultParameter(action.process, action.name), action.index, action.cashCount);
+  const HttpFields form = action.body ? HttpFields{{"requestData", *action.body}} : HttpFields();
+  AskServer<ProcessInfoData>(
+      PostFormRequest(url, form),
+      Owned(*this, [this, action = std::move(action), callback = std::move(callback)](
+                       const ServerReply<ProcessInfoData>& reply) { Result(action, reply, callback); }));
+}
+
+void SecurityManager::Result(const Action& action, const ServerReply<ProcessInfoData>& reply,
+                             const DataCallback& callback) {
+  if (reply.status == ReplyStatus::NoResponse) mGameInfoData.serverCheck = false;
+  const bool success = reply.Succeeded() && AcceptAction(action, reply.data, reply.serverTime);
+  if (success) SaveGameInfo();
+  if (callback) callback(success, success ? reply.data.data : "");
+  if (SaveManager::Instance && action.process != ProcessType::REQUEST) SaveManager::Instance->ServerEndSave();
+}
+
+bool SecurityManager::AcceptAction(const Action& action, const ProcessInfoData& reply, DateTime serverTime) {
+  try {
+    // The requester reads these lists again, and may then count on their being whole.
+    if (action.process == ProcessType::POST) ReadList<PostInfoItemArray>(reply.data);
+    if (action.name == ActionType::BUY) ReadList<StoreReulstData>(reply.data);
+    std::optional<Table<LanguageData>> translations;
+    if (action.process == ProcessType::REQUEST) translations = ReadTranslations(reply.data);
+
+    AcceptAccount(reply.item, serverTime);
+    if (translations) mGameInfoData.languageData = std::move(*translations);
+  } catch (const JsonError& error) {
+    LogWarning("The reply to {}/{} cannot be read ({})", action.process, action.name, error.what());
+    return false;
+  }
+  if (mGameInfoData.postCount > 0 && BadgeManager::Instance)
+    BadgeManager::Instance->BadgeOn(BADGE_KEY::SETTING_POST);
+  if (action.process == ProcessType::ACHIEVE && reply.item.resultMsg == kDailyResetMessage)
+    DropStaleDailyEvents();
+  return true;
+}
+
+bool SecurityManager::AcceptMember(const MemberInfoItem& item, DateTime serverTime) {
+  try {
+    Table<LanguageData> translations = ReadTranslations(item.LanguageData);
+    AcceptAccount(item, serverTime);
+    mGameInfoData.languageData = std::move(translations);
+    return true;
+  } catch (const JsonError& error) {
+    LogWarning("The member record cannot be read ({})", error.what());
+    return false;
+  }
+}
+
+// Throws a JsonError, before it has changed anything, when the item cannot be read.
+template <class Item>
+void SecurityManager::AcceptAccount(const Item& item, DateTime serverTime) {
+  const std::optional<int> postCount = ParseNumber(item.postCount);
+  if (!postCount) throw JsonError("the mail count is not a number");
+  mSecurityData = ReadSecurityData(item.securityData);
+
+  mGameInfoData.saveTime = item.saveTime;
+  mGameInfoData.postCount = *postCount;
+  mGameInfoData.securityData = item.securityData;
+  mGameInfoData.awayTime = SecondsAway(serverTime);
+  AcceptIdentity(item, serverTime);
+}
+
+int SecurityManager::SecondsAway(DateTime serverTime) const {
+  const std::int64_t seconds = (serverTime - mGameInfoData.serverTime).Ticks() / TimeSpan::kTicksPerSecond;
+  return static_cast<int>(std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<int>::max()));
+}
+
+void SecurityManager::DropStaleDailyEvents() const {
+  if (!GameManager::Instance) return;
+  for (std::vector<DateTime>& events : GameManager::Instance->mUserInfoData.achieveDay) {
+    std::erase_if(events,
+                  [this](DateTime event) { return event.ToLocalTime() < mSecurityData.achieveDayTime; });
+  }
+}
+
+}  // namespace pluvenna
