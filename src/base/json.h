@@ -83,7 +83,8 @@ class JsonWriter {
   void Integer(std::int64_t value);
   void Float(float value);
   void Double(double value);
-  void NumberText(std::string_view digits);
+  // Writes `token`, such as the digits of a number, as it stands.
+  void Literal(std::string_view token);
   void String(std::string_view value);
 
   std::string Take() { return std::move(text); }

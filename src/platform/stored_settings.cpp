@@ -28,6 +28,10 @@ StoredSettings::StoredSettings(const std::filesystem::path& file) {
 
 StoredSettings::~StoredSettings() { Flush(); }
 
+std::filesystem::path StoredSettings::Folder() const {
+  return std::filesystem::path(database->getFilename()).parent_path();
+}
+
 bool StoredSettings::HasKey(std::string_view key) const { return values.contains(key); }
 
 std::string StoredSettings::GetString(std::string_view key, std::string_view fallback) const {

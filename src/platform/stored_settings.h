@@ -25,6 +25,9 @@ class StoredSettings {
   // Flushes what is left.
   ~StoredSettings();
 
+  // Where the store lies, for messages.
+  std::filesystem::path Folder() const;
+
   bool HasKey(std::string_view key) const;
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
   int GetInt(std::string_view key, int fallback = 0) const;

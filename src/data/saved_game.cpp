@@ -1,0 +1,134 @@
+#include "data/saved_game.h"
+
+#include <algorithm>
+
+#include "data/activity_spots.h"
+#include "data/field_check.h"
+#include "data/slime_utility.h"
+#include "data/table_sizes.h"
+
+namespace pluvenna {
+namespace {
+
+// Far beyond anything that play reaches, and small enough for arithmetic on them never to overflow.
+constexpr int kMaxLevel = 1'000'000;
+constexpr int kMaxGroups = 1'000'000;
+
+template <class Record>
+Record ReadSlot(const ISaveData& slots, const char* key) {
+  std::optional<Record> record;
+  CheckWithin(key, [&] {
+    if (const SaveData* slot = slots.data.Find(key)) record = SlimeUtility::GetData<Record>(key, slot->data);
+  });
+  Require(record.has_value(), key, "is missing");
+  return std::move(*record);
+}
+
+void RequireKey(std::string_view field, int index, std::size_t count, const std::string& key) {
+  RequireIndex(field, index, count);
+  Require(KeyOf(index) == key, field, "must match its key");
+}
+
+void CheckUser(const UserInfoData& user) {
+  RequireRange("heart.value", user.heart.value.ToDouble(), 0, 1000);
+  RequireRange("heart.digit", user.heart.digit, 0, kMaxGroups);
+  RequireIndex("backgroundlevel", user.backgroundlevel, kBackgroundCount);
+  RequireAtLeast("skillCooltime", user.skillCooltime.size(), kSkillCount);
+  RequireAtLeast("upgradeCooltime", user.upgradeCooltime.size(), kUpgradeCount);
+  CheckEachKeyed("paper", user.paper, [](const PaperData& paper, const std::string& key) {
+    RequireKey("index", paper.index, kPaperCount, key);
+  });
+}
+
+void CheckRide(const BuildingData& ride, const std::string& key) {
+  RequireKey("index", ride.index, kRideCount, key);
+  RequireIndex("buildIndex", ride.buildIndex, kRideCount);
+}
+
+void CheckActivity(const Table<ActivityData>& spots, const std::string& activityKey) {
+  for (const auto& entry : spots) {
+    const ActivityData& spot = entry.second;
+    CheckWithin(entry.first, [&] {
+      RequireKey("index", spot.index, kBackgroundCount, activityKey);
+      RequireKey("subIndex", spot.subIndex, kActivitySpotCounts[spot.index], entry.first);
+    });
+  }
+}
+
+// A slime that was on an errand resumes it, so the errand's place must be on the island.
+void CheckErrand(const SlimeData& slime, const SavedGame& game) {
+  if (IsRideStep(slime.state)) {
+    Require(game.buildings.data.contains(slime.buildStrIndex), "buildStrIndex", "must name a ride");
+  }
+  if (IsActivityStep(slime.state)) {
+    const Table<ActivityData>* const spots = game.activities.data.Find(slime.actStrIndex);
+    Require(spots && spots->contains(slime.actStrSubIndex), "actStrIndex", "must name a spot");
+    RequireKey("actIndex", slime.actIndex, game.user.backgroundlevel + 1, slime.actStrIndex);
+  }
+}
+
+void CheckSlime(const SlimeData& slime, const std::string& key, const SavedGame& game) {
+  RequireKey("index", slime.index, kSlimeKindCount, key);
+  Require(slime.strIndex == key, "strIndex", "must match its key");
+  RequireRange("level", slime.level, 1, kMaxLevel);
+  RequireIndex("buildIndex", slime.buildIndex, kRideCount);
+  RequireIndex("actIndex", slime.actIndex, kBackgroundCount);
+  Require(slime.buildingOrder >= 0, "buildingOrder", "must not be negative");
+  CheckEach("partsIndex", slime.partsIndex, [](int prop, int) { RequireIndex("prop", prop, kPartsCount); });
+  CheckErrand(slime, game);
+}
+
+}  // namespace
+
+void SaveData::Clear() {
+  data.clear();
+  action = false;
+  clear = false;
+}
+
+ISaveData ISaveData::EmptySlots() {
+  ISaveData slots;
+  for (const char* key : kSaveSlotKeys) slots.data.Add(key, {});
+  return slots;
+}
+
+void ISaveData::Fill(std::string_view key, std::string text) {
+  SaveData& slot = data[key];
+  slot.data = std::move(text);
+  slot.clear = true;
+}
+
+void ISaveData::Reset() {
+  for (auto& [key, slot] : data) slot.Clear();
+}
+
+bool ISaveData::IsSuccess() const {
+  return std::all_of(data.begin(), data.end(), [](const auto& entry) { return entry.second.clear; });
+}
+
+ISaveData WriteSavedGame(const SavedGame& game) {
+  ISaveData slots;
+  const auto write = [&](const char* key, const auto& record) {
+    slots.Fill(key, SlimeUtility::ConvertDataString(key, record));
+  };
+  write(DATA::SLIME, game.slimes);
+  write(DATA::BUILDING, game.buildings);
+  write(DATA::ACTIVITY, game.activities);
+  write(DATA::USER, game.user);
+  return slots;
+}
+
+SavedGame ReadSavedGame(const ISaveData& slots) {
+  SavedGame game{ReadSlot<ISlimeData>(slots, DATA::SLIME), ReadSlot<IBuildingData>(slots, DATA::BUILDING),
+                 ReadSlot<IActivityData>(slots, DATA::ACTIVITY), ReadSlot<UserInfoData>(slots, DATA::USER)};
+  CheckWithin(DATA::USER, [&] { CheckUser(game.user); });
+  CheckWithin(DATA::BUILDING, [&] { CheckEachKeyed("data", game.buildings.data, CheckRide); });
+  CheckWithin(DATA::ACTIVITY, [&] { CheckEachKeyed("data", game.activities.data, CheckActivity); });
+  CheckWithin(DATA::SLIME, [&] {
+    CheckEachKeyed("data", game.slimes.data,
+                   [&](const SlimeData& slime, const std::string& key) { CheckSlime(slime, key, game); });
+  });
+  return game;
+}
+
+}  // namespace pluvenna
