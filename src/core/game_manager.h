@@ -22,7 +22,7 @@ namespace pluvenna {
 
 class ActivityCtrl;
 class BuildingCtrl;
-class Material;
+struct Material;
 class PresentUi;
 class SlimeCtrl;
 class SpeakHeartUi;
@@ -193,7 +193,7 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   int GetNavLayer(NAV_LAYER_TYPE type) const;
   int GetAnimalNavLayer() const;
   static std::string GetSlimeWalkType();
-  static std::shared_ptr<Material> GetSlimeMat(SLIME_TYPE type);
+  static std::shared_ptr<const Material> GetSlimeMat(SLIME_TYPE type);
   static SLIME_TYPE RandSlimeType(SLIME_TYPE type);
 
   // Activity names and photo captions: core/captions.cpp. Empty where there is none.

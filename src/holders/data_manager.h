@@ -14,7 +14,7 @@
 
 namespace pluvenna {
 
-class Material;
+struct Material;
 
 class DataManager : public Component, public Single<DataManager>, public BalanceTables {
  public:
@@ -23,11 +23,11 @@ class DataManager : public Component, public Single<DataManager>, public Balance
   Table<std::vector<AdminActivityData>, int> mAdminActivityData;
 
   // Body materials, indexed by SLIME_TYPE.
-  std::vector<std::shared_ptr<Material>> mSlimeMat;
+  std::vector<std::shared_ptr<const Material>> mSlimeMat;
   // The body while the select mode is on.
-  std::shared_ptr<Material> mSlimeSelectModeMat;
+  std::shared_ptr<const Material> mSlimeSelectModeMat;
   // The move marker: normal, over a full target, and over one that accepts the slime.
-  std::array<std::shared_ptr<Material>, 3> mSlimeSelectMat;
+  std::array<std::shared_ptr<const Material>, 3> mSlimeSelectMat;
 
   explicit DataManager(const BalanceTables& tables = ShippedBalanceTables()) : BalanceTables(tables) {}
 
