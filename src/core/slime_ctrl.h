@@ -178,8 +178,11 @@ class SlimeCtrl : public Component {
   void FixedUpdate() override;
   void Update() override;
 
+  // Null for a slime that is not on the island.
+  SlimeData* FindRecord() const;
   void SetKind(int index);
   void WearSkin(int kind);
+  void ShedSkin();
   void Place(Vec3 pos, Quat rot);
   void PlayState(std::string_view state, float normalizedTime = 0);
   Node& Prop(PARTS kind) const { return *parts[static_cast<size_t>(kind)]; }
@@ -191,32 +194,36 @@ class SlimeCtrl : public Component {
   bool PerformRideStep(FSM state);
   bool PerformActivityStep(FSM state);
   void ReplaceQueue(std::initializer_list<FSM> states);
+  void SwitchTo(FSM state);
   void WalkTo(Vec3 point);
   void Stand(std::string_view animation);
+  void HoldYaw(float yaw);
   void StepAfter(float seconds);
   void FinishErrand();
 
   const BuildingOrder& Seat() const;
-  void TakeSeat(const BuildingActionData& step);
+  void PrepareGlide(const BuildingActionData& step, std::string_view animation);
+  void TakeSeat(const BuildingActionData& step, std::string_view animation);
   void LeaveSeat();
 
   const ActivityCtrl& Spot() const;
   void SetOffToSpot();
-  bool BeginWork();
+  void BeginWork();
   void EndWork();
 
   void Walk();
   void StartJump(Vec3 endPos);
   void ContinueJump();
+  void DropJump();
   void TurnTowards(Vec3 point, float fraction);
+  void TurnTo(Quat rotation, float fraction);
   void StartGlide(float speed);
 
   bool IsFocused() const;
   Routine FocusAfterDelay();
 
-  bool IsWatchedOnline() const;
-  void OfferActivityPhoto(bool onEntry);
-  void OfferRidePhoto();
+  void OfferPhotoOnEntry();
+  void OfferActivityPhoto() const;
   void WithdrawPhoto();
 
   std::optional<Jump> jump;

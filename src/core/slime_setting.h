@@ -9,6 +9,7 @@
 #include "base/math.h"
 #include "data/slime_enums.h"
 #include "engine/scene/component.h"
+#include "engine/ui/sprite.h"
 
 namespace pluvenna {
 
@@ -16,7 +17,6 @@ class Animator;
 class AnimatorController;
 class SlimeCtrl;
 class SlimeInputCtrl;
-class Sprite;
 struct Material;
 
 class SlimeSetting : public Component {
@@ -31,11 +31,11 @@ class SlimeSetting : public Component {
   // The nodes of the skin's renderers, the one with the face first.
   std::vector<Node*> bakeObj;
   SlimeInputCtrl* slimeInput = nullptr;
-  std::shared_ptr<const Sprite> icon;
+  Sprite icon;
 
   // What Setting() dresses a bare model with.
   std::shared_ptr<const AnimatorController> animCtrl;
-  std::shared_ptr<Material> slimeMat;
+  std::shared_ptr<const Material> slimeMat;
   Vec3 scale{0.1792f};
 
   // Fills the references above from a bare model below this node, whose bones bear the standard names.
