@@ -1,0 +1,40 @@
+// Base of every pop-up window and menu panel: fades in when shown, and is deactivated once it has faded out.
+// Windows live as long as their scene. The opener calls the window's Initialize, then Show.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace pluvenna {
+
+class CanvasGroup;
+
+class FadeBehaviour : public Component {
+ public:
+  float timeFade = 0.6f;
+  float hideTimeFade = 0.5f;
+  CanvasGroup* canvas = nullptr;
+  // Open, or on its way there.
+  bool isShow = false;
+
+  void Show();
+  void Hide();
+
+  // The close button: acts once, and not while another of the window's buttons is at work.
+  void Close();
+
+ protected:
+  // Called before the fade starts.
+  virtual void Showing() {}
+  virtual void Hiding() {}
+
+  // Guards the window's buttons against a second press. The window's Initialize clears it.
+  bool click = false;
+
+ private:
+  Routine FadeIn();
+  Routine FadeOut();
+
+  Task routine;
+};
+
+}  // namespace pluvenna
