@@ -55,7 +55,7 @@ DialogParts<T> Dialog(Node& canvas, DialogShape shape) {
 
 // A dialog that takes most of the screen, for a long list.
 template <class T>
-DialogParts<T> Sheet(Node& canvas, std::string name) {
+DialogParts<T> LargeDialog(Node& canvas, std::string name) {
   return Dialog<T>(canvas, {.name = std::move(name), .width = 1020, .height = 1600});
 }
 

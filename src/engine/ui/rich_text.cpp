@@ -14,7 +14,7 @@ constexpr std::pair<std::string_view, Color> kNamedColors[] = {
     {"green", Color::Hex(0x4CA83C)},  {"blue", Color::Hex(0x2F95DC)},   {"purple", Color::Hex(0x8F62E0)},
     {"white", kWhite},                {"black", kBlack}};
 
-std::optional<unsigned> ParseNumber(std::string_view digits, int base) {
+std::optional<unsigned> ParseDigits(std::string_view digits, int base) {
   unsigned value = 0;
   const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value, base);
   return error == std::errc() && end == digits.end() ? std::optional(value) : std::nullopt;
@@ -24,7 +24,7 @@ std::optional<Color> ParseColor(std::string_view value) {
   for (const auto& [name, color] : kNamedColors) {
     if (value == name) return color;
   }
-  const std::optional<unsigned> bits = value.starts_with('#') ? ParseNumber(value.substr(1), 16) : std::nullopt;
+  const std::optional<unsigned> bits = value.starts_with('#') ? ParseDigits(value.substr(1), 16) : std::nullopt;
   if (bits && value.size() == 7) return Color::Hex(*bits);
   if (bits && value.size() == 9) return Color::Hex(*bits >> 8, (*bits & 0xFF) / 255.0f);
   return {};
@@ -48,7 +48,7 @@ struct OpenTags {
       if (sizes.size() > 1) sizes.pop_back();
     } else if (const auto color = ParseColor(value); color && tag.starts_with("color=")) {
       colors.push_back(color);
-    } else if (const auto size = ParseNumber(value, 10); size && tag.starts_with("size=")) {
+    } else if (const auto size = ParseDigits(value, 10); size && tag.starts_with("size=")) {
       sizes.push_back(std::min(*size, kLargestSize));
     } else {
       return false;
