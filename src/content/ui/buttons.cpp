@@ -106,7 +106,8 @@ ButtonWidget TileButton(Node& parent, std::string name, Sprite icon, std::string
 }
 
 ButtonWidget CloseButton(Node& card) {
-  const ButtonWidget made = IconButton(card, "closeButton", "mark_close", style::kRed, 104).AtTopRight(-14, -26);
+  const ButtonWidget made =
+      IconButton(card, "closeButton", "mark_close", style::kRed, 104).AtTopRight(-14, -26);
   Place(made.icon->GetNode()).Filling(10);
   return made;
 }
@@ -118,8 +119,9 @@ ButtonWidget TabButton(Node& parent, std::string name, Sprite icon, std::string_
 ButtonFace AmountFace(Node& content, Sprite icon, std::string_view caption) {
   constexpr float kLine = 23;
   ButtonFace face{.obj = Group(content, "amountFace").Filling()};
-  face.caption = Label(*face.obj, style::kSmallCaption, caption).Wide(12).High(2 * kLine).Centered({0, kLine});
-  const float width = RectTransform::Of(content).Size().x - 8;
+  face.caption =
+      Label(*face.obj, style::kSmallCaption, caption).Wide(12).High(2 * kLine).Centered({0, kLine});
+  const float width = RectTransform::Of(content).Size().x - 16;
   IconAndLabel(*face.obj, 2 * kLine, style::kSmallCaption, width, face.icon, face.value, std::move(icon))
       .Centered({0, -kLine});
   return face;

@@ -7,7 +7,7 @@
 namespace pluvenna::style {
 
 inline constexpr Color kInk = palette::kCocoa;
-inline constexpr Color kSoftInk = Color::Hex(0x8F765E);
+inline constexpr Color kSoftInk = Color::Hex(0x866C54);
 inline constexpr Color kPaper = palette::kCream;
 inline constexpr Color kSand = Color::Hex(0xF5E8CC);
 inline constexpr Color kDark = Color::Hex(0x6E5747);
@@ -24,16 +24,21 @@ inline constexpr Color kViolet = Color::Hex(0xB28EF5);
 // The wash of a tint behind an icon.
 constexpr Color Pale(Color tint) { return Lerp(tint, kWhite, 0.72f); }
 
+// The typeface is thickened a little, to match the plump icons.
+inline constexpr float kBold = 0.008f;
+inline constexpr float kHeavy = 0.02f;
+
 // On cards. Vary them with Sized, Colored, Left, Top, OneLine and Outlined.
-inline constexpr TextStyle kHeading{.size = 44, .color = kInk, .wrap = false};
-inline constexpr TextStyle kBody{.size = 40, .color = kInk};
-inline constexpr TextStyle kDetail{.size = 34, .color = kSoftInk};
+inline constexpr TextStyle kHeading{.size = 44, .color = kInk, .weight = kHeavy, .wrap = false};
+inline constexpr TextStyle kBody{.size = 40, .color = kInk, .weight = kBold};
+inline constexpr TextStyle kDetail{.size = 34, .color = kSoftInk, .weight = kBold};
 // On a dark inset.
-inline constexpr TextStyle kLight{.size = 34, .color = kWhite, .wrap = false};
+inline constexpr TextStyle kLight{.size = 34, .color = kWhite, .weight = kBold, .wrap = false};
 // White with an outline: on buttons, bars and banners, and over the world.
-inline constexpr TextStyle kCaption{.size = 42, .outline = 4.5f, .outlineColor = kInk, .wrap = false};
-inline constexpr TextStyle kSmallCaption = kCaption.Sized(34).Outlined(4, kInk);
-inline constexpr TextStyle kTitle = kCaption.Sized(56).Outlined(6, kInk);
+inline constexpr TextStyle kCaption{
+    .size = 42, .weight = kHeavy, .outline = 4, .outlineColor = kInk, .wrap = false};
+inline constexpr TextStyle kSmallCaption = kCaption.Sized(34).Outlined(3.5f, kInk);
+inline constexpr TextStyle kTitle = kCaption.Sized(56).Outlined(5, kInk);
 
 // Button faces, by sprite name.
 inline constexpr const char* kGreen = "button_green";

@@ -10,7 +10,7 @@ namespace {
 // Shelf heights are multiples of this, so that pictures of nearly one height share a shelf.
 constexpr int kShelfStep = 8;
 // Letter sizes are told apart to this fraction of a pixel.
-constexpr float kSizeSteps = 4;
+constexpr float kSizeSteps = 16;
 
 // The picture with its edge pixels repeated once, so that filtering never reads a neighbour in the atlas.
 Bitmap WithGutter(const Bitmap& picture) {
@@ -44,7 +44,9 @@ Bitmap Resized(const Bitmap& source, glm::ivec2 size) {
 
 }  // namespace
 
-Atlas::Atlas(int side) : texture(std::make_shared<Texture>(Bitmap({side, side}))), shared(texture) { Clear(); }
+Atlas::Atlas(int side) : texture(std::make_shared<Texture>(Bitmap({side, side}))), shared(texture) {
+  Clear();
+}
 
 void Atlas::Clear() {
   shelves.clear();
@@ -71,7 +73,8 @@ Atlas::Slot Atlas::Picture(const Sprite& sprite, glm::ivec2 size, GraphicsDevice
   const std::tuple key{sprite.Name(), size.x, size.y};
   if (const auto known = pictures.find(key); known != pictures.end()) return known->second;
   const TexturePtr pixels = sprite.Pixels();
-  const Slot slot = Insert(pixels ? Resized(pixels->Pixels(), size) : device.RasterizeSvg(sprite.Svg(), size));
+  const Slot slot =
+      Insert(pixels ? Resized(pixels->Pixels(), size) : device.RasterizeSvg(sprite.Svg(), size));
   pictures.emplace(key, slot);
   return slot;
 }

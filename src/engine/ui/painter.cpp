@@ -58,7 +58,8 @@ Patch Painter::PatchOf(const Sprite& sprite, Vec2 size) {
   if (!sprite) return PatchOf(atlas.Blank());
   // A sprite without a name is a photograph: large, and shown once.
   if (sprite.Name().empty()) return {sprite.Pixels()};
-  return PatchOf(atlas.Picture(sprite, glm::clamp(glm::round(size * density), 1.0f, kLargestPicture), device));
+  return PatchOf(
+      atlas.Picture(sprite, glm::clamp(glm::round(size * density), 1.0f, kLargestPicture), device));
 }
 
 Patch Painter::PatchOf(const Atlas::Slot& slot) const {
@@ -72,7 +73,8 @@ void Painter::Paint(const Rect& area, const Patch& patch, Color color) {
   PaintPart(area, patch, color, {Vec2(0, 0), {0, 1}, {1, 1}, {1, 0}});
 }
 
-void Painter::PaintPart(const Rect& area, const Patch& patch, Color color, const std::array<Vec2, 4>& corners) {
+void Painter::PaintPart(const Rect& area, const Patch& patch, Color color,
+                        const std::array<Vec2, 4>& corners) {
   if (!patch.texture || area.Empty()) return;
   const Vec4 tint{color.r, color.g, color.b, color.a * place.alpha};
   const Pixel bytes = glm::round(glm::clamp(tint, 0.0f, 1.0f) * 255.0f);
@@ -83,8 +85,8 @@ void Painter::PaintPart(const Rect& area, const Patch& patch, Color color, const
   Emit(patch.texture, quad);
 }
 
-void Painter::PaintLetter(const SetLetter& letter, Vec2 corner, Color color, float outline, float drop) {
-  const Atlas::Slot slot = atlas.Letter(letter.character, letter.size * density, outline * density);
+void Painter::PaintLetter(const SetLetter& letter, Vec2 corner, Color color, float growth, float drop) {
+  const Atlas::Slot slot = atlas.Letter(letter.character, letter.size * density, growth * density);
   const Vec2 pen = glm::round((corner + letter.pen) * density) - Vec2(0, std::round(drop * density));
   const Vec2 lowerLeft = pen + Vec2(slot.bearing.x, slot.bearing.y - slot.size.y);
   Paint({lowerLeft / density, (lowerLeft + Vec2(slot.size)) / density}, PatchOf(slot), color);

@@ -42,8 +42,8 @@ class Painter {
   // Paints only the convex part of `area` whose corners are these fractions of it.
   void PaintPart(const Rect& area, const Patch& patch, Color color, const std::array<Vec2, 4>& corners);
 
-  // One letter of the block whose upper left is `corner`, grown by `outline` and lowered by `drop`.
-  void PaintLetter(const SetLetter& letter, Vec2 corner, Color color, float outline = 0, float drop = 0);
+  // One letter of the block whose upper left is `corner`, thickened by `growth` and lowered by `drop`.
+  void PaintLetter(const SetLetter& letter, Vec2 corner, Color color, float growth, float drop = 0);
 
  private:
   Patch PatchOf(const Atlas::Slot& slot) const;

@@ -39,11 +39,12 @@ void Text::Paint(Painter& painter) {
   if (const float outline = style.outline * layout.shrink; outline > 0) {
     const Color rim = style.outlineColor.WithAlpha(style.outlineColor.a * color.a);
     for (const SetLetter& letter : layout.letters) {
-      painter.PaintLetter(letter, corner, rim, outline, outline * kOutlineDrop);
+      painter.PaintLetter(letter, corner, rim, letter.size * style.weight + outline, outline * kOutlineDrop);
     }
   }
   for (const SetLetter& letter : layout.letters) {
-    painter.PaintLetter(letter, corner, letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color);
+    const Color ink = letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
+    painter.PaintLetter(letter, corner, ink, letter.size * style.weight);
   }
 }
 

@@ -36,7 +36,9 @@ class Typesetter {
 
  private:
   float SizeOf(const Letter& letter) const { return letter.size.value_or(style.size) * layout.shrink; }
-  float AdvanceOf(const Letter& letter) const { return GlyphAdvance(letter.character) * SizeOf(letter); }
+  float AdvanceOf(const Letter& letter) const {
+    return (GlyphAdvance(letter.character) + style.weight) * SizeOf(letter);
+  }
 
   size_t LineEnd(size_t start) {
     size_t lastBreak = start;
@@ -66,7 +68,8 @@ class Typesetter {
     const float top = layout.size.y + (layout.lineCount++ > 0 ? height * kLineGap : 0);
     Vec2 pen{-length * style.align.x, -top - height * kAscent};
     for (const Letter& letter : line) {
-      if (letter.character != U' ') layout.letters.push_back({letter.character, pen, SizeOf(letter), letter.color});
+      if (letter.character != U' ')
+        layout.letters.push_back({letter.character, pen, SizeOf(letter), letter.color});
       pen.x += AdvanceOf(letter);
     }
     layout.size = {std::max(layout.size.x, length), top + height};
@@ -83,7 +86,8 @@ class Typesetter {
 
 TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 room) {
   std::vector<Letter> letters = ParseRichText(markup);
-  std::erase_if(letters, [](const Letter& letter) { return letter.character < U' ' && letter.character != U'\n'; });
+  std::erase_if(letters,
+                [](const Letter& letter) { return letter.character < U' ' && letter.character != U'\n'; });
   for (const int axis : {0, 1}) room[axis] = room[axis] > 0 ? room[axis] + kSlack : kInfinity;
   for (float shrink = 1;; shrink *= kShrinkStep) {
     Typesetter set(letters, style, room.x, shrink);

@@ -12,6 +12,8 @@ namespace pluvenna {
 struct TextStyle {
   float size = 36;
   Color color;  // Becomes the label's colour when it is given this style.
+  // How much every stroke is thickened on each side, as a fraction of the size.
+  float weight = 0;
   float outline = 0;
   Color outlineColor;
   // Where the text sits in its rectangle: (0, 0) at the lower left, (1, 1) at the upper right.
