@@ -111,7 +111,7 @@ struct PackageInfoData {
   Color ribbonColor;
   // Format texts, filled with the texts of up to three rewards.
   std::string koDesc, enDesc;
-  // The price as its button words it, as a number, and the small print under it.
+  // The button shows the price, the name of its currency, and small print under both.
   std::string koMoneyValue, enMoneyValue;
   int koMoney = 0;
   int enMoney = 0;
