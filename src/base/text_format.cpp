@@ -136,4 +136,11 @@ std::string FormatWith(std::string_view format, std::span<const FormatArg> args)
   return text += format;
 }
 
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
 }  // namespace pluvenna

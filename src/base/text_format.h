@@ -25,6 +25,9 @@ std::string FormatDigits(std::string_view digits, std::string_view pattern);
 // At most `precision` significant digits and no trailing zeros; very large and small values as "1.5E+20".
 std::string GeneralText(double value, int precision = 15);
 
+// `text` with every `from` turned into `to`.
+std::string Replaced(std::string text, std::string_view from, std::string_view to);
+
 // The number that the whole of `text` spells, or nothing.
 template <class Number = int>
 std::optional<Number> ParseNumber(std::string_view text) {

@@ -1,23 +1,33 @@
-// A speech bubble: one for each slime, and one for the hint of the move mode.
+// A speech bubble: one line, for a while, in a shape drawn at random. Each slime has one from the pool;
+// InGameCanvas places it and counts its time down.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 
 namespace pluvenna {
+
+class RectTransform;
+class VellText;
 
 class SpeakUi : public Component {
  public:
   int slimeIndex = 0;
   std::string slimeStringIndex;
   bool isShow = false;
-  // Seconds until the bubble hides.
   float timer = 0;
 
-  void Initialize(const std::string& description);
-  void Show(const std::string& description, float time);
-  // Shows the bubble as it is.
+  RectTransform* rect = nullptr;
+  // The shapes, and the label of each.
+  std::vector<Node*> speakObj;
+  std::vector<VellText*> desc;
+
+  void Initialize(std::string_view /*description*/) { Hide(); }
+  void Show(std::string_view description, float time);
+  // Shows the shapes as they are.
   void Show();
   void Hide();
 };

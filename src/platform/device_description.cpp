@@ -43,6 +43,7 @@ SystemLanguage Language() {
   if (code == "ko") return SystemLanguage::Korean;
   if (code == "en") return SystemLanguage::English;
   if (code == "ja") return SystemLanguage::Japanese;
+  if (locale.starts_with("zh_TW") || locale.starts_with("zh_HK")) return SystemLanguage::ChineseTraditional;
   if (code == "zh") return SystemLanguage::Chinese;
   return SystemLanguage::Other;
 }

@@ -5,7 +5,7 @@
 
 namespace pluvenna {
 
-enum class SystemLanguage { Korean, English, Japanese, Chinese, Other };
+enum class SystemLanguage { Korean, English, Japanese, Chinese, ChineseTraditional, Other };
 
 struct DeviceDescription {
   std::string operatingSystem;

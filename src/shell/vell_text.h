@@ -7,18 +7,9 @@
 
 #include "base/text_format.h"
 #include "engine/ui/text.h"
+#include "shell/label_list.h"
 
 namespace pluvenna {
-
-// What the LanguageManager knows of a label.
-class IMultiLangText {
- public:
-  virtual void ReLoadText() = 0;
-  virtual bool IsLabelEnabled() const = 0;
-
- protected:
-  ~IMultiLangText() = default;
-};
 
 class VellText : public Text, public IMultiLangText {
  public:

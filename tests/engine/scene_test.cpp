@@ -7,7 +7,6 @@ namespace pluvenna {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using Journal = std::vector<std::string>;
 
 class Recorder : public Component {
@@ -93,8 +92,8 @@ TEST_F(SceneTest, AFrameRunsInThePromisedOrder) {
   EXPECT_FLOAT_EQ(Time::Delta(), 1.0f / 3);
   Taken();
   engine.SetPaused(true);
-  Run(3);
-  EXPECT_THAT(Taken(), IsEmpty());
+  Run(1);
+  EXPECT_THAT(Taken(), ElementsAre("input", "draw"));
 }
 
 TEST_F(SceneTest, APrefabWakesWholeAndIsDestroyedAtTheEndOfTheFrame) {

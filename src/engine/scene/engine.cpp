@@ -26,14 +26,15 @@ Engine::~Engine() {
 }
 
 void Engine::Step(float seconds) {
-  if (paused) return;
-  Time::delta = std::clamp(seconds, 0.0f, Time::kLongestFrame);
+  Time::delta = paused ? 0 : std::clamp(seconds, 0.0f, Time::kLongestFrame);
   Time::now += Time::delta;
-  ++Time::frame;
+  if (!paused) ++Time::frame;
 
   frameBegan();
   Input::BeginFrame();
   pointer.Dispatch();
+  if (paused) return drawing();
+
   phases.StartNewcomers();
   StepPhysics();
   phases.Run(Phase::Update);

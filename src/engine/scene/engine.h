@@ -64,7 +64,8 @@ class Engine {
     return nullptr;
   }
 
-  // Tells the active components of a change. While paused, Step does nothing.
+  // Tells the active components of a change. While paused, time stands still and no component is stepped:
+  // a frame is only its completions, its input and its drawing, for whatever covers the game.
   void SetPaused(bool value);
   bool Paused() const { return paused; }
 

@@ -1,0 +1,138 @@
+#include "shell/tutorial_ui.h"
+
+#include "core/game_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_list.h"
+#include "screens/skill_button_list.h"
+#include "screens/skill_level_list.h"
+#include "screens/skill_ui.h"
+#include "screens/slime_level_list.h"
+#include "screens/slime_level_ui.h"
+#include "services/security_manager.h"
+#include "shell/main_ui.h"
+#include "shell/notice_pop.h"
+#include "shell/vell_text.h"
+
+namespace pluvenna {
+namespace {
+
+using enum TUTORIAL_TYPE;
+
+constexpr float kPauseBetweenSteps = 0.3f;
+constexpr float kHatchingSeconds = 20;
+constexpr int kLearnSkillStep = 10;
+
+Button* More(const TutorialUi& ui) { return ui.moreButton; }
+Button* SlimeTab(const TutorialUi& ui) { return ui.slimeButton; }
+Button* SkillTab(const TutorialUi& ui) { return ui.skillButton; }
+
+Button* CreateSlime(const TutorialUi&) {
+  return GameManager::Instance->mSlimeLevelUi->mOrderList.front()->buttonObj->Get<Button>();
+}
+
+Button* LearnSkill(const TutorialUi&) {
+  return GameManager::Instance->mSkillUi->mOrderList.front()->buttonObj->Get<Button>();
+}
+
+Button* UseSkill(const TutorialUi&) {
+  return GameManager::Instance->mSkillUi->mSkillList.front()->GetNode().Get<Button>();
+}
+
+bool SkillIsLearned() { return SecurityManager::Instance->mSecurityData.skillLevel.front() > 0; }
+
+}  // namespace
+
+const TutorialUi::TutorialData TutorialUi::data[maxStep] = {
+    {TALKING, "안녕안녕! 반가워요!"},
+    {TALKING, "슬라임을 만드는 법부터 알려드릴게요! 따라해보세요!"},
+    {POINT, {}, More},
+    {POINT, {}, SlimeTab},
+    {POINT, {}, CreateSlime},
+    {TALKING, "슬라임이 나올때까지 기다려 볼까요??", nullptr, kHatchingSeconds},
+    {TALKING, "슬라임은 나무에서 태어나네요!! 이제 알겠죠?"},
+    {TALKING, "다음은 스킬에 대해 알아볼게요!!"},
+    {POINT, {}, More},
+    {POINT, {}, SkillTab},
+    {POINT, {}, LearnSkill},
+    {POINT, {}, UseSkill},
+    {TALKING, "스킬은 많은양의 하트를 획득 할 수 있으니 쿨타임이 될때마다 사용해 주세요!"},
+    {TALKING, "놀이기구는 슬라임들이 이용하면 하트를 바로 획득 할 수 있어요!!"},
+    {TALKING, "놀이기구는 스스로 만들어 보도록 해요! 그럼 안녕!!"},
+};
+
+void TutorialUi::Awake() {
+  for (Node* part : {talking, talkingTouch, circlePoint}) part->SetActive(false);
+}
+
+void TutorialUi::Show() { GetNode().SetActive(true); }
+void TutorialUi::Hide() { GetNode().SetActive(false); }
+
+void TutorialUi::Tutorial() {
+  talkingTouchPoss = false;
+  if (!routine.Running()) routine = StartRoutine(OpenStep());
+}
+
+Routine TutorialUi::OpenStep() {
+  cover->SetActive(true);
+  co_await Seconds(kPauseBetweenSteps);
+  // A sliding menu ignores presses, and the tutorial would go on without them.
+  while (GameManager::Instance->mMainUi->action) co_await NextFrame();
+  cover->SetActive(false);
+
+  AddData();
+  talking->SetActive(nowType == TALKING);
+  talkingTouch->SetActive(false);
+  circlePoint->SetActive(nowType == POINT);
+}
+
+void TutorialUi::AddData() {
+  const TutorialData& entry = data[step];
+  nowType = entry.type;
+  if (nowType == TALKING) {
+    talkingText->SetText(entry.speak);
+    talkingTimer = entry.talkingTimerValue;
+  } else {
+    nowButton = entry.pointObj(*this);
+    nowButton->clicked.Subscribe(*this, &TutorialUi::PointClick);
+    PointAt(*nowButton);
+  }
+}
+
+void TutorialUi::Update() {
+  if (talkingTimer > 0 && (talkingTimer -= Time::Delta()) <= 0) {
+    talkingTouch->SetActive(true);
+    talkingTouchPoss = true;
+  }
+  if (!nowButton) return;
+
+  // When the server did not take the purchase of the skill, there is nothing to use: the player buys again.
+  const bool purchaseFailed = !SkillIsLearned() && GameManager::Instance->mNoticePop->isShow;
+  if (step == kLearnSkillStep + 1 && purchaseFailed) return GoToStep(kLearnSkillStep);
+  if (step == kLearnSkillStep && SkillIsLearned()) return GoToStep(kLearnSkillStep + 1);
+  PointAt(retryButton && retryButton->ActiveAndEnabled() ? *retryButton : *nowButton);
+}
+
+void TutorialUi::PointAt(const Button& button) {
+  RectTransform& target = RectTransform::Of(button.GetNode());
+  if (ScrollList* list = button.GetNode().GetInParents<ScrollList>()) list->Reveal(target);
+  circlePointRect->SetCanvasPosition(target.CanvasBounds().Center());
+  blocker->opening = &target;
+}
+
+void TutorialUi::TalkingClick() {
+  if (talkingTouchPoss) GoToStep(step + 1);
+}
+
+void TutorialUi::PointClick() { GoToStep(step + 1); }
+
+void TutorialUi::GoToStep(int next) {
+  if (nowButton) std::exchange(nowButton, nullptr)->clicked.Unsubscribe(*this);
+  blocker->opening = nullptr;
+  circlePoint->SetActive(false);
+  step = next;
+  if (step < maxStep) return Tutorial();
+  GameManager::Instance->TutorialEnd();
+  Hide();
+}
+
+}  // namespace pluvenna
