@@ -15,6 +15,8 @@
 namespace pluvenna {
 namespace {
 
+constexpr int kLargestGift = 1'000'000;
+
 struct CommandLine {
   std::filesystem::path dataFolder;
   std::string address = "127.0.0.1:8080";
@@ -47,7 +49,7 @@ void Describe(CLI::App& app, CommandLine& line) {
   app.fallthrough()->require_subcommand(0, 1);
   CLI::App* mail = app.add_subcommand("mail", "Put a gift of cash into a member's mailbox");
   mail->add_option("member", line.member, "The member's number")->required();
-  mail->add_option("cash", line.cash, "The amount")->required()->check(CLI::PositiveNumber.description(""));
+  mail->add_option("cash", line.cash, "The amount")->required()->check(CLI::Range(1, kLargestGift));
   mail->add_option("--title", line.letter.title, "The letter's title")->capture_default_str();
   mail->add_option("--text", line.letter.desc, "The letter's text");
   CLI::App* ban = app.add_subcommand("ban", "Shut a member out");
