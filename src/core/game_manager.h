@@ -49,6 +49,10 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
 
   // Start-up: core/start_up.cpp.
 
+  // Stored settings, in which anything but 0 switches the sound off.
+  static constexpr std::string_view kMusicOffSetting = "bgmSound";
+  static constexpr std::string_view kEffectsOffSetting = "effectSound";
+
   // The first-run tutorial holds back saving, the dispatch of slimes and the attendance and away windows.
   bool mTutorial = false;
   // The tutorial's rain, which cools down quickly, is still to come.
@@ -63,8 +67,6 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   // restart loaded it.
   void GameStarted();
   bool WorldIsBuilt() const { return worldIsBuilt; }
-  void BulidingSetting(int index);
-  void BackgroundChange();
   void TutorialEnd();
 
   // The first T of the loaded scenes, active or not; on a node of that name, if one is given.
@@ -72,6 +74,13 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   static T* FindObjType(std::string_view objName = {}) {
     return Engine::Instance->FindComponent<T>(objName);
   }
+
+  // The pieces of the island: core/pieces.cpp.
+
+  // Registers the rides and the activity spots of a background level.
+  void BulidingSetting(int index);
+  // Shows the open pieces.
+  void BackgroundChange();
 
   // Slime placement: core/placement.cpp.
 
@@ -86,11 +95,15 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   using SecondCallback = Signal<float>;
   // Broadcasts the frame time, every frame.
   SecondCallback mSecondCallback;
-  // Taps on the world are ignored while this is above 0.
+  // Taps on the world are ignored while this is above 0. A payout or the end of a focus sets it to the pause.
+  static constexpr float kTouchPause = 0.3f;
   float slimeTouchDelay = 0;
   // Seconds of absence that the main loop has still to apply.
   float mAwayTime = 0;
   Table<FSMDelayData> mFsmDelay;
+
+  // Whether the last exchange with the server succeeded.
+  static bool Online();
 
   // Arms a slime's one timer, replacing whatever it was waiting for.
   void FSMDelay(const std::string& slimeIndex, float time, std::function<void()> callback);
@@ -101,6 +114,9 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   bool IsBuildingInsert(int /*index*/) const { return false; }
 
   // Presents: core/presents.cpp. Each is a box in the world and an icon above it.
+
+  // The presents before this one belong to the upgrade rows with the same numbers.
+  static constexpr int kCashPresent = 2;
 
   // While online, shows the present; or every present whose cooldown is over.
   void ShowPresent(int index);
@@ -113,9 +129,8 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void PlusHeart(double value, bool autoUpdate);
   void MinusHeart(const Cost& value);
   void MinusHeart(double value);
-  void PlusCash(int value);
+  // Fractions of cash are dropped.
   void PlusCash(double value);
-  void MinusCash(int value);
   void MinusCash(double value);
   // Adds hearts, redraws the counters and shows the gain above them.
   void PayHearts(const Cost& value);
@@ -140,7 +155,7 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void BackgroundLevelUp();
   void BackgroundEffect();
   void BuildingBuy(int index, std::string_view strIndex);
-  void RemoveSlime(const std::string& index);
+  void RemoveSlime(std::string index);
   void AnimalModelShow(int index);
   void AnimalModelHide();
 
@@ -155,8 +170,12 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void BuildingOut(std::string_view buildingIndex);
   // Starts the rest that a slime takes after a ride or an activity.
   void ActionEnd(std::string_view slimeIndex);
+  static int FreeSeatCount(const BuildingData& ride);
   // The lowest seat of the ride that no member of its party holds.
   int FreeSeat(const BuildingData& ride) const;
+  // Rides carry no label on this island, so there is none to show or hide.
+  void BuildingUiShow(int /*state*/, int /*buildingIndex*/) {}
+  void BuildingUiHide(int /*buildingIndex*/) {}
 
   // Achievements: core/achievements.cpp. Levels count from 0.
 
@@ -206,6 +225,7 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void MainUiInsert(const Component& obj);
   void MainUiRemove(const Component& obj);
   bool ShowingUi() const { return !mUi.empty(); }
+  bool InPhotoMode() const;
   static bool IsPointerOverUIObject();
   // The same, but the bubbles that float over the island do not count.
   static bool IsPointerOverUIObjectCamera();
@@ -233,14 +253,25 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void OnApplicationQuit() override;
 
   Routine GameStart();
-  void DataTypeInitialize();
+  void LoadRecords();
   void Initialized();
   void InitializeEnded();
+  void SetUpPieces();
   void CreatePresents();
 
+  void RestoreSlimes();
+  void Restore(SlimeCtrl& slime, SlimeData& record);
+  void ResumeActivity(SlimeCtrl& slime, SlimeData& record);
+  bool RejoinRide(SlimeCtrl& slime, SlimeData& record);
+  Vec3 RandomPointNearMarker(float radius) const;
+
   Routine BehaviorAction();
+  void ShowOnlineState();
   void CheckAchievements() const;
+  void SetHearts(const Cost& hearts, bool redraw);
   void RaiseSlimeLevel(std::string_view strIndex, int levels);
+  static void Vacate(BuildingData& ride);
+  bool SeatIsTaken(const BuildingData& ride, int seat) const;
   Routine SkillHeartPlusAction(Cost tickCost, int count, float time);
 
   void OnTokenReceived(const std::string& token);

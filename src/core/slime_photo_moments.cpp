@@ -5,7 +5,6 @@
 #include "holders/data_manager.h"
 #include "screens/collection_button_ctrl.h"
 #include "services/security_manager.h"
-#include "world/photo_mode_ctrl.h"
 
 namespace pluvenna {
 namespace {
@@ -75,7 +74,7 @@ void SlimeCtrl::WithdrawPhoto() {
   if (!IsFocused()) return;
   GameManager& game = *GameManager::Instance;
   game.mCollectionButtonCtrl->Hide();
-  if (game.mPhotoModeCtrl->isShow) game.PhotoModeEnd();
+  if (game.InPhotoMode()) game.PhotoModeEnd();
 }
 
 }  // namespace pluvenna

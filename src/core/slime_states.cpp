@@ -98,7 +98,7 @@ void SlimeCtrl::SkillEffectWaitEnd(SKILL_TYPE type) {
 }
 
 void SlimeCtrl::Select() {
-  if (Record().state == FSM::IDLE || Record().state == FSM::RANDOM_RUN) SwitchTo(FSM::SELECT);
+  if (IsWandering(Record().state)) SwitchTo(FSM::SELECT);
 }
 
 void SlimeCtrl::Deselect() {

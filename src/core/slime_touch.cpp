@@ -9,7 +9,6 @@
 #include "screens/collection_button_ctrl.h"
 #include "services/security_manager.h"
 #include "world/camera_controller.h"
-#include "world/photo_mode_ctrl.h"
 
 namespace pluvenna {
 namespace {
@@ -57,7 +56,7 @@ void SlimeCtrl::ClickUp() {
 void SlimeCtrl::TouchDown() {
   touchDownRoutine.Stop();
   GameManager& game = *GameManager::Instance;
-  if (game.mPhotoModeCtrl->isShow) return;
+  if (game.InPhotoMode()) return;
 
   CameraController& camera = *CameraController::Instance;
   if (camera.mSlime || camera.mFocusObj) camera.SlimeFocusEnd();

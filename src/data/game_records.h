@@ -156,7 +156,7 @@ struct FSMDelayData {
   int index = 0;
   float nowTime = 0;
   float finishTime = 0;
-  // The delay is running.
+  // The delay has fired or been cancelled.
   bool action = false;
   std::function<void()> callback;
 };

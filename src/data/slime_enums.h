@@ -59,6 +59,8 @@ enum class FSM {
 // A ride's script is copied straight into its rider's queue, so its step types are the BD_ members of FSM.
 using BUILD_FSM = FSM;
 
+// A wandering slime is free for an errand, for watching a skill and for being selected.
+constexpr bool IsWandering(FSM step) { return step == FSM::IDLE || step == FSM::RANDOM_RUN; }
 constexpr bool IsRideStep(FSM step) { return step >= FSM::BD_ENTRY_POINT && step <= FSM::BD_INSERT_HEART; }
 constexpr bool IsActivityStep(FSM step) { return step >= FSM::AC_ENTRY_POINT && step <= FSM::AC_END; }
 

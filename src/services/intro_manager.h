@@ -11,6 +11,8 @@ class AnimatorController;
 
 class IntroManager : public Component, public Single<IntroManager> {
  public:
+  // Destroyed by the island once it has started.
+  Node* introObj = nullptr;
   // The animations of the intro's slimes.
   std::shared_ptr<const AnimatorController> animController;
 };

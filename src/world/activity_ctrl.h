@@ -4,24 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data/slime_enums.h"
+#include "data/activity_spots.h"
 #include "engine/scene/component.h"
 
 namespace pluvenna {
-
-struct ActivityAnimData {
-  int index = 0;
-  // The state of the slime's animator.
-  std::string anim;
-  // Its cumulative threshold, out of ActivityCtrl::kCertain.
-  int percent = 0;
-};
-
-// A prop, and where on the slime it is attached.
-struct Parts {
-  PARTS_PARENT partsParent{};
-  PARTS parts{};
-};
 
 class ActivityCtrl : public Component {
  public:

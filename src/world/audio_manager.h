@@ -66,7 +66,7 @@ class AudioManager : public Component, public Single<AudioManager> {
   void Awake() override;
   void Update() override;
 
-  AudioSource* TakeSource(AUDIO_STATE state);
+  AudioSource* TakeSource(AUDIO_STATE state, float volume, bool loop);
 
   std::deque<AudioSource*> mAudio;
   // Oldest first.

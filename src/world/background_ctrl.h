@@ -37,6 +37,7 @@ class BackgroundCtrl : public Component {
   Routine ColorChange(std::function<void()> callback);
   Routine Move(Vec3 from, Vec3 to, float speed);
   Routine Fade(Color from, Color to);
+  void Tint(Color color);
 };
 
 }  // namespace pluvenna

@@ -36,8 +36,8 @@ class BatchingManager : public Component, public Single<BatchingManager> {
 
   // Merges the open pieces and the built rides.
   void Initialize();
-  // Merges the piece of the present background level.
-  void StaticMeshFun();
+  // Merges a piece that has been opened since, once it has come to rest.
+  void StaticMeshFun(int level);
   void RidesMeshFun(std::span<Node* const> meshes);
   void SlimeMeshFun(const std::string& index);
 

@@ -8,6 +8,7 @@
 
 #include "engine/scene/single.h"
 #include "world/camera_object_focus.h"
+#include "world/gestures.h"
 
 namespace pluvenna {
 
@@ -20,12 +21,6 @@ class CameraController : public Component, public Single<CameraController> {
   struct Shot {
     Vec3 position{};
     float fieldOfView = 0;
-  };
-
-  // Where two fingers are, in canvas units.
-  struct Fingers {
-    Vec2 first{};
-    Vec2 second{};
   };
 
   static constexpr float kPitch = 20;
@@ -95,31 +90,27 @@ class CameraController : public Component, public Single<CameraController> {
   void Update() override;
   void LateUpdate() override;
 
-  bool InterfaceHoldsPress();
+  bool PressIsTaken();
   void Glide();
   void Drag();
-  void ZoomByWheel();
+  void PinchByWheel(float notches);
   void WatchForDoubleTap();
   void Zoom(float degrees);
-  void Pan(Vec3 offset);
+  void PanBy(Vec2 fingerSpeed);
+  void MoveLevel(Vec3 offset);
 
   Shot PresentShot() const;
   void Cut(const Shot& shot);
   void Blend(const Shot& from, const Shot& to, float progress);
   void MakeRoomForMenu(bool opening);
   Routine Follow(Handle<Node> trs);
-  Routine MoveTo(Shot target);
-  Routine Slide(float distance);
-  Routine EaseUiHeight(float from, float to);
+  Task StartMove(const Shot& target);
 
   Vec2 tempMinMap{};
   Vec2 tempMaxMap{};
   bool uiPressCheck = false;
-  // Of the last drag step, in canvas units a second; 0 when there is nothing to glide on from.
-  float mScrollVelocity = 0;
-  Vec3 mScrollDirection{};
-  double mTimeTouchPhaseEnded = 0;
-  double doubleTabTime = 0;
+  DragInertia inertia;
+  double doubleTabTime = -kInfinity;
 
   Task SlimeFocusRoutine;
   Task SlimeFocusOutRoutine;

@@ -34,10 +34,14 @@ class PoolingManager : public Component, public Single<PoolingManager> {
   // pool is dry and may not grow. The list forms also move the copy to its parent's origin.
   Node* Instantiate(std::string_view tag, Node& myParent);
   Node* Instantiate(std::string_view tag, float scale, Node& myParent);
-  Node* InstantiateAPSCtrl(std::string_view tag, float scale, Node& myParent);
   Node* InstantiateList(std::string_view tag, float scale, Node& myParent);
-  Node* InstantiateAPSList(std::string_view tag, Node& myParent);
-  Node* InstantiateAPSListSize(std::string_view tag, Node& myParent, float scale);
+  Node* InstantiateAPSCtrl(std::string_view tag, float scale, Node& myParent) {
+    return Instantiate(tag, scale, myParent);
+  }
+  Node* InstantiateAPSList(std::string_view tag, Node& myParent) { return InstantiateList(tag, 1, myParent); }
+  Node* InstantiateAPSListSize(std::string_view tag, Node& myParent, float scale) {
+    return InstantiateList(tag, scale, myParent);
+  }
 
   // The take behind all of the above: the copy is still inactive and still under the manager.
   Node* GetPooledItemList(std::string_view tag);
@@ -64,7 +68,8 @@ class PoolingManager : public Component, public Single<PoolingManager> {
   void Awake() override { BecomeInstance(); }
   void Start() override;
 
-  Pool* PoolWithKey(std::string_view tag);
+  Pool* PoolWith(std::string_view PoolingItems::*field, std::string_view text);
+  Node* TakeTo(std::string_view tag, Node& myParent);
   Node& MakeCopy(const Pool& pool);
   Node* GetPooledItemOrWarn(std::string_view itemType);
 

@@ -1,10 +1,18 @@
-// A present that waits on the island.
+// One of the three present boxes on the island.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "world/camera_object_focus.h"
 
 namespace pluvenna {
 
-class PresentCtrl : public Component {};
+class PresentCtrl : public CameraObjectFocus {
+ public:
+  int index = 0;
+
+  void Show();
+  // Vanishes in a burst; ObjHide does so at once.
+  void Hide();
+  void ObjHide();
+};
 
 }  // namespace pluvenna

@@ -77,10 +77,14 @@ void ParticleSystem::Emit(float seconds) {
 
   owed += (std::min(playTime, style.duration) - before) * style.rate;
   if (std::exchange(burstDue, false)) owed += style.burst;
-  for (; owed >= 1; --owed) {
-    if (ParticleCount() < maxParticles) particles.push_back(Spawn());
-  }
+  const int due = static_cast<int>(owed);
+  owed -= due;
+  Burst(due);
   emitting = playTime < style.duration && style.rate > 0;
+}
+
+void ParticleSystem::Burst(int count) {
+  for (; count > 0 && ParticleCount() < maxParticles; --count) particles.push_back(Spawn());
 }
 
 ParticleSystem::Particle ParticleSystem::Spawn() {

@@ -31,6 +31,9 @@ class ParticleSystem : public Renderer {
   void Play();
   void Stop();
 
+  // Emits `count` particles now, as far as there is room for them.
+  void Burst(int count);
+
   bool Emitting() const { return emitting; }
   int ParticleCount() const { return static_cast<int>(particles.size()); }
 

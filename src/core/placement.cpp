@@ -1,0 +1,153 @@
+#include "base/random.h"
+#include "core/game_manager.h"
+#include "core/slime_ctrl.h"
+#include "core/speak_heart_ui.h"
+#include "core/speak_ui.h"
+#include "data/string_data.h"
+#include "engine/navigation/nav_surface.h"
+#include "services/security_manager.h"
+#include "shell/in_game_canvas.h"
+#include "shell/main_ui.h"
+#include "world/activity_ctrl.h"
+#include "world/batching_manager.h"
+#include "world/building_ctrl.h"
+#include "world/pooling_manager.h"
+#include "world/rainbow_tree_ctrl.h"
+
+namespace pluvenna {
+namespace {
+
+// In front of the magic tree.
+constexpr Vec3 kBirthPlace{0.271f, 0.812f, -1.161f};
+constexpr float kBirthYaw = 114.459f;
+
+constexpr float kWanderRadius = 4;
+constexpr float kSnapDistance = 0.1f;
+// Only one draw in thirty or forty lands that close to the ground, so the limit is generous.
+constexpr int kMostDraws = 400;
+
+SpeakUi& MakeSpeechBubble(int index, const std::string& key) {
+  Node& parent = *InGameCanvas::Instance->speakParent;
+  SpeakUi& bubble = *PoolingManager::Instance->Instantiate(PoolingData::SPEAK_UI, 1, parent)->Get<SpeakUi>();
+  bubble.slimeIndex = index;
+  bubble.slimeStringIndex = key;
+  bubble.Initialize(StringData::EMPTY);
+  return bubble;
+}
+
+SpeakHeartUi& MakeHeartBubble(int index, const std::string& key) {
+  Node& parent = *InGameCanvas::Instance->heartParent;
+  auto& bubble =
+      *PoolingManager::Instance->Instantiate(PoolingData::SPEAK_HEART_UI, 1, parent)->Get<SpeakHeartUi>();
+  bubble.index = index;
+  bubble.strIndex = key;
+  bubble.Show();
+  bubble.HeartHide();
+  bubble.FocusingRel();
+  return bubble;
+}
+
+// A slime that was saved before its first frame has a rotation of all zeros, which normalises to none.
+void PlaceRestored(SlimeCtrl& slime, const SlimeData& record, Vec3 position) {
+  slime.Initialize(record.index, position, glm::normalize(record.rot));
+}
+
+void Wander(SlimeCtrl& slime) {
+  slime.Record().actionMove = false;
+  slime.FsmClearQueue();
+  slime.FsmInsertQueue(FSM::RANDOM_AND_IDLE, true);
+}
+
+}  // namespace
+
+void GameManager::SlimeCreateCtrl(int index, const std::string& strIndex, bool create) {
+  SlimeCtrl& slime =
+      *PoolingManager::Instance->Instantiate(PoolingData::SLIME, *mSlimeParent)->Get<SlimeCtrl>();
+  mSlimeCtrl[strIndex] = &slime;
+  mSpeakUi[strIndex] = &MakeSpeechBubble(index, strIndex);
+  mSpeakHeartUi[strIndex] = &MakeHeartBubble(index, strIndex);
+
+  if (create) {
+    slime.Initialize(index, kBirthPlace, Euler(0, kBirthYaw, 0));
+    slime.CreateAction();
+    mRainbowTreeCtrl->Show(strIndex);
+  } else {
+    Restore(slime, mSlime.data.at(strIndex));
+  }
+  mMainUi->UiUpdate();
+  BatchingManager::Instance->SlimeMeshFun(strIndex);
+}
+
+void GameManager::Restore(SlimeCtrl& slime, SlimeData& record) {
+  if (IsActivityStep(record.state)) {
+    ResumeActivity(slime, record);
+  } else if (!IsRideStep(record.state) || !RejoinRide(slime, record)) {
+    PlaceRestored(slime, record, RandomMapStartLocation());
+    record.isJump = false;
+    Wander(slime);
+  }
+  if (record.heartTimer <= 0) {
+    record.heartTimer = 0;
+    mSpeakHeartUi.at(record.strIndex)->HeartShow();
+  }
+}
+
+void GameManager::ResumeActivity(SlimeCtrl& slime, SlimeData& record) {
+  const Node& spot = mActivityCtrl.at(record.actStrIndex).at(record.actStrSubIndex)->GetNode();
+  PlaceRestored(slime, record, std::exchange(record.isJump, false) ? spot.Position() : record.pos);
+  record.fsm.push_front(record.state);
+  slime.FsmActionQueue();
+}
+
+// A rider starts its script over. A seat can have two claimants, one just leaving and one on its way, so
+// the later one takes another seat if there is one.
+bool GameManager::RejoinRide(SlimeCtrl& slime, SlimeData& record) {
+  BuildingData& ride = mBuilding.data.at(record.buildStrIndex);
+  const std::vector<BuildingOrder>& seats = mBuildingCtrl.at(record.buildStrIndex)->order;
+  const bool built = SecurityManager::Instance->mSecurityData.buildComplete[ride.index];
+  if (!built || FreeSeatCount(ride) <= 0) return false;
+
+  const int claimed = record.buildingOrder;
+  if (claimed < 0 || claimed >= std::ssize(seats) || SeatIsTaken(ride, claimed))
+    record.buildingOrder = FreeSeat(ride);
+  ride.moveSlime.Add(record.strIndex, true);
+  ++ride.useSlimeCount;
+
+  const std::vector<BuildingActionData>& steps = seats[record.buildingOrder].actionData;
+  PlaceRestored(slime, record, steps.front().obj->Position());
+  record.isJump = false;
+  record.actionMove = true;
+  record.buildingFsmIndex = 0;
+  record.fsm.clear();
+  for (const BuildingActionData& step : steps) record.fsm.push_back(step.type);
+  slime.FsmActionQueue();
+  return true;
+}
+
+void GameManager::RestoreSlimes() {
+  for (const auto& [key, record] : mSlime.data) SlimeCreateCtrl(record.index, key, false);
+
+  // If every slime is part of an incomplete party, nobody is left to complete one.
+  int waiting = 0;
+  for (const auto& [key, ride] : mBuilding.data) waiting += FreeSeatCount(ride) > 0 ? ride.useSlimeCount : 0;
+  if (waiting < std::ssize(mSlime.data)) return;
+  for (auto& [key, ride] : mBuilding.data) Vacate(ride);
+  for (const auto& [key, slime] : mSlimeCtrl) Wander(*slime);
+}
+
+Vec3 GameManager::RandomMapLocation() const { return RandomPointNearMarker(kWanderRadius); }
+Vec3 GameManager::RandomMapStartLocation() const { return RandomPointNearMarker(0); }
+
+Vec3 GameManager::RandomPointNearMarker(float radius) const {
+  Random& random = SharedRandom();
+  Vec3 marker{};
+  for (int draw = 0; draw < kMostDraws; ++draw) {
+    marker = random.Pick(mRandomPosition[random.Int(0, mUserInfoData.backgroundlevel + 1)]).position;
+    const Vec3 candidate = marker + radius * random.InsideUnitSphere();
+    if (const auto ground = NavSurface::CurrentMesh()->SamplePosition(candidate, kSnapDistance, allBgLayer))
+      return *ground;
+  }
+  return marker;
+}
+
+}  // namespace pluvenna

@@ -1,0 +1,66 @@
+#include "world/background_ctrl.h"
+
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/scene/time.h"
+
+namespace pluvenna {
+namespace {
+
+constexpr float kSunkDepth = 9;
+constexpr float kOvershoot = 0.5f;
+// In whole moves a second.
+constexpr float kRiseSpeed = 1.2f;
+constexpr float kSettleSpeed = 4;
+constexpr float kPauseAfterSettling = 0.3f;
+constexpr int kFlashCount = 3;
+constexpr float kEffectTime = 6;
+
+}  // namespace
+
+void BackgroundCtrl::EffectShow(std::function<void()> callback) {
+  EffectHide();
+  StartRoutine(ColorChange(std::move(callback)));
+  Invoke(kEffectTime, &BackgroundCtrl::EffectHide);
+}
+
+void BackgroundCtrl::EffectHide() { effect->SetActive(false); }
+
+Routine BackgroundCtrl::ColorChange(std::function<void()> callback) {
+  const Vec3 oriPos = GetNode().Position();
+  const Vec3 startPos = oriPos - kSunkDepth * kUp;
+  const Vec3 peak = oriPos + kOvershoot * kUp;
+  Tint(startColor);
+  bg->SetEnabled(true);
+
+  co_await Move(startPos, peak, kRiseSpeed);
+  co_await Move(peak, oriPos, kSettleSpeed);
+  co_await Seconds(kPauseAfterSettling);
+  if (callback) callback();
+  effect->SetActive(true);
+
+  for (int flash = 0; flash < kFlashCount; ++flash) {
+    co_await Fade(startColor, endColor);
+    co_await Fade(endColor, startColor);
+  }
+  bg->SetEnabled(false);
+}
+
+Routine BackgroundCtrl::Move(Vec3 from, Vec3 to, float speed) {
+  for (float progress = 0; progress <= 1;) {
+    progress += Time::Delta() * speed;
+    GetNode().SetPosition(progress < 1 ? Lerp(from, to, progress) : to);
+    co_await NextFrame();
+  }
+}
+
+Routine BackgroundCtrl::Fade(Color from, Color to) {
+  for (float progress = 0; progress <= 1;) {
+    progress += Time::Delta();
+    Tint(Lerp(from, to, progress));
+    co_await NextFrame();
+  }
+}
+
+void BackgroundCtrl::Tint(Color color) { bg->properties.Set("_Color", color); }
+
+}  // namespace pluvenna
