@@ -23,6 +23,12 @@ uniform vec3 uAmbientSky;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 
+// The weather's factors for the colours of the backdrop; white on a fine day.
+uniform vec3 uSkyTint;
+uniform vec3 uCloudTint;
+uniform vec3 uMountainTint;
+uniform vec3 uSeaTint;
+
 // The material's "_Color", white unless set, times the renderer's tint.
 uniform vec4 _Color;
 

@@ -113,6 +113,10 @@ void Shader::SetSurroundings(const View& view, const Lighting& lighting) const {
   SetVector(Locate("uAmbientSky"), Channels(lighting.ambientSkyColor));
   SetVector(Locate("uFogColor"), Channels(lighting.fogColor));
   glUniform2f(Locate("uFogRange"), lighting.fogStart, lighting.fogEnd);
+  SetVector(Locate("uSkyTint"), Channels(lighting.skyTint));
+  SetVector(Locate("uCloudTint"), Channels(lighting.cloudTint));
+  SetVector(Locate("uMountainTint"), Channels(lighting.mountainTint));
+  SetVector(Locate("uSeaTint"), Channels(lighting.seaTint));
 }
 
 void Shader::SetCall(const DrawCall& call, TextureCache& textures) const {

@@ -1,17 +1,27 @@
-// The clouds and the shower of the rain skill.
-// EffectManager starts it. It is inactive between uses, and ends the skill itself when its time is up.
+// The rain skill's effect: dark clouds gather, and it pours rain and hearts.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "world/skill_effect.h"
 
 namespace pluvenna {
 
-class RainEffectCtrl : public Component {
+class RainEffectCtrl : public SkillEffect {
  public:
-  // Starts the whole timeline.
-  void Show();
-  // Starts the ending at once.
-  void Hide();
+  Node* cloudGroup = nullptr;
+  Node* rainGroup = nullptr;
+  Node* heartGroup = nullptr;
+  Animation* cloudAnim = nullptr;
+  Animation* lightAnim = nullptr;
+
+  RainEffectCtrl() : SkillEffect(SKILL_TYPE::RAIN) {}
+
+ private:
+  void Arrive() override;
+  void Leave() override;
+  void PutAway() override;
+
+  void RainObjShow();
+  void StopRain();
 };
 
 }  // namespace pluvenna

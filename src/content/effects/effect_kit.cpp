@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/kit/kit.h"
+#include "engine/animation/animation.h"
 #include "engine/graphics/geometry.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
@@ -86,6 +87,18 @@ const MaterialPtr& SpriteMaterial(const std::string& name, Laid laid) {
 const MaterialPtr& LuminousMaterial() {
   static const MaterialPtr material = MakeMaterial({.shader = "luminous"});
   return material;
+}
+
+Node& AddHidden(Node& parent, std::string name) {
+  Node& child = parent.AddChild(std::move(name));
+  child.SetActive(false);
+  return child;
+}
+
+Clip& Repeat(Node& node, float seconds) {
+  Animation& animation = node.Add<Animation>();
+  animation.autoPlay = "Repeat";
+  return animation.Add(animation.autoPlay, seconds).Loop();
 }
 
 Node& AddPart(Node& parent, std::string name, Vec3 position, MeshPtr mesh, const MaterialPtr& material) {

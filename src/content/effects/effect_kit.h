@@ -20,11 +20,17 @@ enum class Laid {
   AsGlare,  // Brightens what is in front of it too, so the ground never cuts it off.
 };
 
-// The white drawing assets/sprites/NAME.svg, for cards and particles to colour. Each is made once.
+// The drawing assets/sprites/NAME.svg, for cards and particles, which tint it. Each is made once.
 const MaterialPtr& SpriteMaterial(const std::string& name, Laid laid = Laid::AsPaint);
 
 // Vertex colours that stay bright when the scene's light is dimmed.
 const MaterialPtr& LuminousMaterial();
+
+// A child that starts inactive.
+Node& AddHidden(Node& parent, std::string name);
+
+// An empty clip that loops whenever `node` is active, for its tracks to be written.
+Clip& Repeat(Node& node, float seconds);
 
 // A child that shows a moving part. All parts of one material come out as one draw call.
 Node& AddPart(Node& parent, std::string name, Vec3 position, MeshPtr mesh,

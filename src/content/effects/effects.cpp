@@ -1,7 +1,9 @@
 #include "content/effects/effects.h"
 
 #include "content/effects/bursts.h"
+#include "content/effects/effect_kit.h"
 #include "content/effects/magic_tree.h"
+#include "content/effects/spectacles.h"
 #include "content/kit/palette.h"
 #include "core/game_manager.h"
 #include "engine/ui/image.h"
@@ -32,8 +34,7 @@ RectTransform& AddPiece(Node& effect, const char* sprite, float size, Color colo
 
 template <class Effect>
 Effect& AddSparkleEffect(Node& canvas, std::string name) {
-  Node& node = canvas.AddChild(std::move(name));
-  node.SetActive(false);
+  Node& node = effects::AddHidden(canvas, std::move(name));
   Effect& effect = node.Add<Effect>();
   effect.rect = &RectTransform::Of(node);
   for (std::size_t i = 0; i < kSparkleSizes.size(); ++i) {
@@ -46,8 +47,14 @@ Effect& AddSparkleEffect(Node& canvas, std::string name) {
 }  // namespace
 
 void BuildEffects(Node& root, GameManager& game) {
-  root.AddChild("EffectManager").Add<EffectManager>();
-  game.mRainbowTreeCtrl = &BuildMagicTree(root);
+  const effects::Weather weather = effects::BuildWeather(root);
+  game.mRainbowTreeCtrl = &BuildMagicTree(root, *weather.light);
+
+  Node& node = root.AddChild("EffectManager");
+  EffectManager& manager = node.Add<EffectManager>();
+  manager.mRainEffectCtrl = &BuildHeartRain(node, weather);
+  manager.mShootingStarEffectCtrl = &BuildStarShower(node, weather);
+  manager.mWindLightEffectCtrl = &BuildBlossomWind(node, weather);
 
   auto& pools = root.GetInChildren<PoolingManager>()->EFFECT;
   pools.push_back({PoolingData::SLIME_TOUCH_EFFECT, BuildTouchBurst, EffectManager::kSlimeTouchCount});

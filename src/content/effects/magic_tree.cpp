@@ -1,7 +1,7 @@
 #include "content/effects/magic_tree.h"
 
 #include "content/effects/effect_kit.h"
-#include "content/effects/global_light.h"
+#include "content/effects/weather.h"
 #include "content/effects/magic_tree_model.h"
 #include "content/island/map.h"
 #include "content/kit/kit.h"
@@ -23,33 +23,14 @@ constexpr Vec3 kCradle{0, 0.42f, -0.96f};
 constexpr float kSeedDrop = 1.85f;
 
 constexpr float kRipenSeconds = RainbowTreeCtrl::kBirthTime - RainbowTreeCtrl::kBurstTime;
-constexpr float kLightFadeSeconds = 2;
-
-// Adds "NAMEShow" and "NAMEHide", which fade every renderer in to its present opacity and out again.
-void AddFades(Animation& animation, const std::string& name) {
-  Clip& show = animation.Add(name + "Show", kLightFadeSeconds);
-  Clip& hide = animation.Add(name + "Hide", kLightFadeSeconds);
-  for (const Renderer* part : animation.GetNode().GetAllInChildren<Renderer>()) {
-    show.Float(part->GetNode().name, {{0, 0}, {kLightFadeSeconds, part->tint.a}}, SetOpacity);
-    hide.Float(part->GetNode().name, {{0, part->tint.a}, {kLightFadeSeconds, 0}}, SetOpacity);
-  }
-}
-
-void Spin(Node& card, float secondsPerTurn) {
-  Animation& animation = card.Add<Animation>();
-  animation.Add("Spin", std::abs(secondsPerTurn)).Loop().Turn("", [secondsPerTurn](float t) {
-    return Vec3(0, 0, 360 * t / secondsPerTurn);
-  });
-  animation.autoPlay = "Spin";
-}
+constexpr float kRayTurnSeconds = 40;
 
 Animation& BuildRays(Node& foot) {
   Node& rays = foot.AddChild("rays");
-  Spin(AddCard(rays, "sunburst", kMagicCrownCenter + Vec3(0, -0.7f, 2), 8.5f,
-               SpriteMaterial("rays", Laid::AsLight), kMagicLight.WithAlpha(0.2f)),
-       -40);
+  Node& sunburst = AddCard(rays, "sunburst", kMagicCrownCenter + Vec3(0, -0.7f, 2), 8.5f, SpriteMaterial("rays", Laid::AsLight), kMagicLight.WithAlpha(0.2f));
+  Repeat(sunburst, kRayTurnSeconds).Turn("", [](float t) { return Vec3(0, 0, -360 * t / kRayTurnSeconds); });
   Animation& animation = rays.Add<Animation>();
-  AddFades(animation, "LightRay");
+  ClipPair(animation, "LightRay").FadeRenderers();
   return animation;
 }
 
@@ -60,7 +41,7 @@ Animation& BuildGlow(Node& foot) {
   AddDecal(light, "circle", {0, 0.04f, -0.3f}, 3.3f, SpriteMaterial("effects/ripple", Laid::AsLight),
            kMagicLight.WithAlpha(0.5f));
   Animation& animation = light.Add<Animation>();
-  AddFades(animation, "Light");
+  ClipPair(animation, "Light").FadeRenderers();
   return animation;
 }
 
@@ -129,7 +110,7 @@ void WriteRipening(Clip& show) {
 }
 
 Animation& BuildBurst(Node& foot) {
-  Node& burst = foot.AddChild("burst", kCradle);
+  Node& burst = AddHidden(foot, "burst").SetLocalPosition(kCradle);
   Node& seed = burst.AddChild("seed");
   AddPart(seed, "drop", {}, Seed().ToMesh());
   AddCard(seed, "aura", {}, 2, SpriteMaterial("glow", Laid::AsGlare), kMagicLight.WithAlpha(0.3f));
@@ -141,15 +122,13 @@ Animation& BuildBurst(Node& foot) {
   Animation& animation = burst.Add<Animation>();
   WriteRipening(animation.Add("CreateEffectShow", kRipenSeconds));
   animation.Add("CreateEffectHide", 0.1f).Show("seed", {{0, false}}).Show("pop", {{0, true}});
-  burst.SetActive(false);
   return animation;
 }
 
 }  // namespace
 
-RainbowTreeCtrl& BuildMagicTree(Node& root) {
-  Node& node = root.AddChild("RainbowTree", map::kTreeBase + kAimOffset);
-  node.SetActive(false);
+RainbowTreeCtrl& BuildMagicTree(Node& root, Animation& globalLight) {
+  Node& node = AddHidden(root, "RainbowTree").SetLocalPosition(map::kTreeBase + kAimOffset);
   Node& foot = node.AddChild("foot", -kAimOffset);
 
   RainbowTreeCtrl& tree = node.Add<RainbowTreeCtrl>();
@@ -158,7 +137,7 @@ RainbowTreeCtrl& BuildMagicTree(Node& root) {
   tree.rayAnim = &BuildRays(foot);
   tree.lightAnim = &BuildGlow(foot);
   tree.createEffectAnim = &BuildBurst(foot);
-  tree.globalLightAnim = &GlobalLightAnimation(root);
+  tree.globalLightAnim = &globalLight;
   return tree;
 }
 

@@ -3,10 +3,11 @@
 
 namespace pluvenna {
 
+class Animation;
 class Node;
 class RainbowTreeCtrl;
 
 // Inactive, as it is between shows.
-RainbowTreeCtrl& BuildMagicTree(Node& root);
+RainbowTreeCtrl& BuildMagicTree(Node& root, Animation& globalLight);
 
 }  // namespace pluvenna

@@ -22,6 +22,12 @@ struct Lighting {
   Color fogColor = Color::Bytes(255, 248, 225);
   float fogStart = 85;
   float fogEnd = 260;
+
+  // The weather multiplies the colours of the backdrop by these.
+  Color skyTint = kWhite;
+  Color cloudTint = kWhite;
+  Color mountainTint = kWhite;
+  Color seaTint = kWhite;
 };
 
 // Holds a scene's lighting, so that a new scene never inherits the night of the one before it.
