@@ -6,7 +6,6 @@
 #include "engine/animation/animation.h"
 #include "engine/graphics/geometry.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
-#include "engine/scene/node.h"
 #include "world/camera_controller.h"
 
 namespace pluvenna::effects {

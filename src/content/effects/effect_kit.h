@@ -5,6 +5,7 @@
 
 #include "engine/animation/clip.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/node.h"
 
 namespace pluvenna::effects {
 

@@ -1,12 +1,11 @@
 #include "content/effects/magic_tree.h"
 
 #include "content/effects/effect_kit.h"
-#include "content/effects/weather.h"
 #include "content/effects/magic_tree_model.h"
+#include "content/effects/weather.h"
 #include "content/island/map.h"
 #include "content/kit/kit.h"
 #include "engine/animation/animation.h"
-#include "engine/scene/node.h"
 #include "world/rainbow_tree_ctrl.h"
 
 namespace pluvenna {
@@ -27,7 +26,8 @@ constexpr float kRayTurnSeconds = 40;
 
 Animation& BuildRays(Node& foot) {
   Node& rays = foot.AddChild("rays");
-  Node& sunburst = AddCard(rays, "sunburst", kMagicCrownCenter + Vec3(0, -0.7f, 2), 8.5f, SpriteMaterial("rays", Laid::AsLight), kMagicLight.WithAlpha(0.2f));
+  Node& sunburst = AddCard(rays, "sunburst", kMagicCrownCenter + Vec3(0, -0.7f, 2), 8.5f,
+                           SpriteMaterial("rays", Laid::AsLight), kMagicLight.WithAlpha(0.2f));
   Repeat(sunburst, kRayTurnSeconds).Turn("", [](float t) { return Vec3(0, 0, -360 * t / kRayTurnSeconds); });
   Animation& animation = rays.Add<Animation>();
   ClipPair(animation, "LightRay").FadeRenderers();

@@ -5,7 +5,6 @@
 #include "content/effects/effect_kit.h"
 #include "content/kit/kit.h"
 #include "engine/animation/animator.h"
-#include "engine/scene/node.h"
 #include "world/rainbow_tree_ctrl.h"
 
 namespace pluvenna {
