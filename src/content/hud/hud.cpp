@@ -1,0 +1,45 @@
+#include "content/hud/hud.h"
+
+#include "content/hud/parts.h"
+#include "content/ui/windows.h"
+#include "core/game_manager.h"
+#include "core/layers.h"
+#include "shell/badge_manager.h"
+#include "world/pooling_manager.h"
+
+namespace pluvenna {
+namespace {
+
+enum SortOrder { kBubbles, kMain, kPhoto, kWindows, kResults, kTutorial, kAlerts, kNotice };
+
+}  // namespace
+
+Hud BuildHud(Node& root, GameManager& game) {
+  Node& interface = root.AddChild("Interface");
+  BadgeManager& badges = interface.Add<BadgeManager>();
+
+  Node& bubbles = AddCanvas(interface, "InGameCanvas", kBubbles);
+  bubbles.layer = kInGameUiLayer;
+  BuildBubbles(bubbles, game, *root.GetInChildren<PoolingManager>());
+
+  Node& main = AddCanvas(interface, "MainCanvas", kMain);
+  Node& besideBars = Group(main, "besideBars").Filling();
+  BuildTopBar(main, game, badges);
+  Node& menuPanels = BuildBottomMenu(main, game, badges);
+
+  Node& photo = AddCanvas(interface, "PhotoCanvas", kPhoto);
+  Node& windows = AddCanvas(interface, "WindowCanvas", kWindows);
+  Node& results = AddCanvas(interface, "ResultCanvas", kResults);
+  BuildOverlays(results, game);
+  BuildResultWindow(results, game);
+  BuildTutorial(AddCanvas(interface, "TutorialCanvas", kTutorial), game);
+  Node& alerts = AddCanvas(interface, "AlertCanvas", kAlerts);
+  BuildNoticeWindow(AddCanvas(interface, "NoticeCanvas", kNotice), game);
+
+  game.ingameCanvas = bubbles.Get<CanvasGroup>();
+  game.mainCanvas = main.Get<CanvasGroup>();
+  game.photoCanvas = photo.Get<CanvasGroup>();
+  return {bubbles, besideBars, menuPanels, photo, windows, alerts, badges};
+}
+
+}  // namespace pluvenna

@@ -1,0 +1,63 @@
+#include "player/fixtures.h"
+
+#include "base/random.h"
+#include "data/balance_tables.h"
+#include "holders/save_manager.h"
+#include "player/player.h"
+#include "services/security_manager.h"
+
+namespace pluvenna {
+namespace {
+
+void MakeRich(SavedGame& game, SecurityData& account) {
+  const BalanceTables& tables = ShippedBalanceTables();
+  game.user.heart = Cost(500, 'Z');
+  game.user.tutorial = true;
+  game.user.skillCooltime = std::vector<float>(tables.mSkillBalanceData.size());
+  game.user.upgradeCooltime = std::vector<float>(tables.mUpgradeBlanceData.size());
+  account.cash = 1'000'000;
+}
+
+SlimeData GrownSlime(int kind) {
+  constexpr int kLevel = 100;
+  SlimeData slime{.index = kind, .level = kLevel, .rot = kNoRotation, .state = FSM::IDLE};
+  slime.strIndex = KeyOf(kind);
+  slime.heartTimer = SharedRandom().Float(0, ShippedBalanceTables().mGlobalBlanceData.heartTimer);
+  return slime;
+}
+
+void MakeFull(SavedGame& game, SecurityData& account) {
+  const BalanceTables& tables = ShippedBalanceTables();
+  MakeRich(game, account);
+  game.user.backgroundlevel = kBackgroundCount - 1;
+  for (const SlimeBalanceData& kind : tables.mSlimeData)
+    game.slimes.data.Add(KeyOf(kind.index), GrownSlime(kind.index));
+  account.buildComplete.fill(true);
+  account.skillLevel.fill(1);
+}
+
+const Table<void (*)(SavedGame&, SecurityData&)> kFixtures{{"rich", MakeRich}, {"full", MakeFull}};
+
+}  // namespace
+
+void InstallFixture(Player& player, std::string_view name) {
+  const auto* prepare = kFixtures.Find(name);
+  if (!prepare) throw PlayError("there is no fixture named " + std::string(name));
+  if (!player.GetGame().server) throw PlayError("a fixture needs the embedded server");
+
+  player.SignIn();
+  const GameInfoData& member = SecurityManager::Instance->mGameInfoData;
+  SavedGame game;
+  game.user.index = std::stoi(member.memberIdx);
+  game.user.id = member.memberId;
+  player.GetGame().server->EditAccount(game.user.index, [&](SecurityData& account) {
+    account.attendanceTime = member.serverTime.Date();
+    (*prepare)(game, account);
+  });
+  player.SignIn();
+
+  SaveManager::Instance->mSaveData = WriteSavedGame(game);
+  SaveManager::Instance->Save();
+}
+
+}  // namespace pluvenna
