@@ -2,6 +2,7 @@
 
 #include "content/effects/effects.h"
 #include "content/hud/hud.h"
+#include "content/island/island.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/shared_sprites.h"
 #include "core/game_manager.h"
@@ -59,6 +60,9 @@ Routine BuildIslandScene(Node& scene) {
   BuildCamera(root);
   BuildImageManager(root);
   BuildSounds(root);
+  co_await NextFrame();
+
+  BuildIsland(root, game);
   co_await NextFrame();
 
   BuildEffects(root, game);

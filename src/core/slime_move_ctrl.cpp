@@ -14,6 +14,7 @@
 #include "holders/data_manager.h"
 #include "world/building_ctrl.h"
 #include "world/camera_controller.h"
+#include "world/water_material_switcher.h"
 
 namespace pluvenna {
 namespace {
@@ -93,7 +94,7 @@ void SlimeMoveCtrl::Drag() {
   if (!hit) return SlimeNormalChange();
 
   Node& object = hit->collider->GetNode();
-  if (object.tag == "Water" || object.tag == "BackgroundObstacle") return;
+  if (object.tag == kWaterTag || object.tag == "BackgroundObstacle") return;
   trs->SetPosition(hit->point);
   DrawArc(hit->point, upPos);
 

@@ -11,6 +11,12 @@ namespace pluvenna::map {
 
 inline constexpr int kPieceCount = 10;
 inline constexpr float kSeaLevel = -0.6f;
+// The z at which the sea meets the sky.
+inline constexpr float kHorizon = 400;
+
+// The height of each piece's main land.
+inline constexpr std::array<float, kPieceCount> kLevels{0.2f,  0.1f,  0.32f, 0.15f, 0.08f,
+                                                        0.44f, -0.3f, 0.0f,  0.12f, 0.25f};
 
 // The flat top of the knoll on piece 0, where the magic tree grows just behind each newborn slime.
 inline constexpr Vec3 kTreeBase{0.3f, 0.8f, -0.2f};

@@ -87,6 +87,21 @@ bool IsEar(const std::vector<Vec2>& outline, const std::vector<std::uint32_t>& l
          });
 }
 
+// Cutting the narrowest ear first keeps the triangles plump.
+size_t NarrowestEar(const std::vector<Vec2>& outline, const std::vector<std::uint32_t>& left) {
+  const size_t count = left.size();
+  size_t best = 0;
+  float narrowest = kInfinity;
+  for (size_t i = 0; i < count; ++i) {
+    const float width = glm::distance(outline[left[(i + count - 1) % count]], outline[left[(i + 1) % count]]);
+    if (width < narrowest && IsEar(outline, left, i)) {
+      best = i;
+      narrowest = width;
+    }
+  }
+  return best;
+}
+
 // Splits every triangle of a unit ball into four.
 void Subdivide(Shape& ball) {
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> middles;
@@ -222,8 +237,7 @@ Shape Polygon(const std::vector<Vec2>& outline) {
   std::vector<std::uint32_t> left(corners.size());
   std::iota(left.begin(), left.end(), 0);
   while (left.size() >= 3) {
-    size_t ear = 0;
-    while (ear + 1 < left.size() && !IsEar(corners, left, ear)) ++ear;
+    const size_t ear = NarrowestEar(corners, left);
     Join(shape, left[ear], left[(ear + left.size() - 1) % left.size()], left[(ear + 1) % left.size()]);
     left.erase(left.begin() + ear);
   }

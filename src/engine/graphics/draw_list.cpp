@@ -18,7 +18,7 @@ auto Turn(const DrawCall* call) {
 void DrawList::Begin(const View& newView, const Lighting& newLighting) {
   view = newView;
   lighting = newLighting;
-  frustum = Frustum(view);
+  volume = ViewVolume(view);
   calls.clear();
   streamsInUse = 0;
 }

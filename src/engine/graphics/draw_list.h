@@ -49,7 +49,7 @@ class DrawList {
   const View& GetView() const { return view; }
   const Lighting& GetLighting() const { return lighting; }
 
-  bool Sees(const Bounds& bounds) const { return frustum.Touches(bounds); }
+  bool Sees(const Bounds& bounds) const { return volume.Touches(bounds); }
 
   // The share of the picture's height that the longest side of `bounds` would fill.
   float ApparentSize(const Bounds& bounds) const;
@@ -79,7 +79,7 @@ class DrawList {
 
   View view;
   Lighting lighting;
-  Frustum frustum{view};
+  ViewVolume volume{view};
   std::vector<DrawCall> calls;
   std::vector<StreamSlot> streams;
   std::size_t streamsInUse = 0;

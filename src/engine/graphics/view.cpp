@@ -23,7 +23,7 @@ Ray View::RayThrough(Vec2 picturePoint) const {
   return {position, rotation * glm::normalize(Vec3(slope, 1))};
 }
 
-Frustum::Frustum(const View& view) {
+ViewVolume::ViewVolume(const View& view) {
   const Mat4 rows = glm::transpose(view.ViewProjection());
   for (int axis = 0; axis < 3; ++axis) {
     planes[2 * axis] = rows[3] + rows[axis];
@@ -31,7 +31,7 @@ Frustum::Frustum(const View& view) {
   }
 }
 
-bool Frustum::Touches(const Bounds& bounds) const {
+bool ViewVolume::Touches(const Bounds& bounds) const {
   if (bounds.Empty()) return false;
   const Vec4 center(bounds.Center(), 1);
   const Vec3 half = bounds.Size() / 2.0f;

@@ -28,9 +28,9 @@ struct View {
 };
 
 // The six planes around what a view takes in.
-class Frustum {
+class ViewVolume {
  public:
-  explicit Frustum(const View& view);
+  explicit ViewVolume(const View& view);
 
   // Never false for a box that shows; may be true for one just outside a corner.
   bool Touches(const Bounds& bounds) const;

@@ -1,0 +1,16 @@
+// Matte vertex colours, like "lit", for things that sway in the wind by uv.x and glow by uv.y.
+
+VARYING vec3 vColor;
+
+#ifdef VERTEX
+void main() {
+  vec3 position = WorldPosition();
+  float phase = position.x * 0.45 + position.z * 0.3;
+  position.x += aUv.x * (sin(uTime * 1.3 - phase) + 0.35 * sin(uTime * 2.9 - phase * 3.0));
+  vec3 glow = vec3(1.03 + 0.07 * sin(uTime * 1.7 + phase * 2.0));
+  vColor = Fogged(aColor.rgb * mix(Light(WorldNormal()), glow, aUv.y), position);
+  gl_Position = Project(position);
+}
+#else
+void main() { fragColor = vec4(vColor, 1.0); }
+#endif

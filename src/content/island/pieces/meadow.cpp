@@ -1,0 +1,129 @@
+#include "content/island/pieces/pieces.h"
+
+namespace pluvenna {
+namespace {
+
+constexpr float kPondLevel = map::kLevels[0] - map::kPondDrop;
+
+void ShapeLand(Landscaper& land) {
+  const Landscaper::Pool pond{{{3.8f, -2.4f},
+                               {4.3f, -0.7f},
+                               {5.4f, 0.9f},
+                               {7.2f, 1.1f},
+                               {8.4f, -0.6f},
+                               {9, -2.5f},
+                               {8.2f, -4.2f},
+                               {6.3f, -4.8f},
+                               {4.5f, -4.1f}},
+                              kPondLevel};
+  land.Land({{-5.2f, -6.2f},
+             {-2.5f, -8.2f},
+             {1, -8.3f},
+             {4, -7.5f},
+             {7.5f, -7.2f},
+             {10.5f, -5.6f},
+             {11.5f, -1.5f},
+             {11, 2.5f},
+             {11.1f, 6},
+             {8.5f, 8.8f},
+             {4, 9},
+             {0, 9.4f},
+             {-4, 8.9f},
+             {-7.1f, 6.7f},
+             {-7.5f, 2.5f},
+             {-5.8f, -0.5f},
+             {-5, -3.2f}},
+            soil::kMeadow, pond);
+  land.Sandbank({{-0.2f, -7.6f}, {0, -8.9f}, {1.6f, -9.2f}, {3, -8.3f}, {2.4f, -7}});
+  land.Hill({{4.4f, 2},
+             {5.4f, 0.85f},
+             {7.2f, 0.8f},
+             {8.9f, 1.2f},
+             {10.3f, 3},
+             {10.3f, 6},
+             {8, 7.9f},
+             {5.2f, 7.2f},
+             {3.9f, 4.5f}},
+            1.4f, soil::kMeadow);
+  land.Knoll({0.3f, map::kTreeBase.y, -0.6f}, 1.45f, 2.75f, soil::kSpring.top);
+  land.Clearing({0.3f, -0.6f}, 1.15f);
+  land.Trail({{0.3f, -1}, {0.1f, -3}, {0.5f, -4.4f}});
+  land.Trail({{-4.6f, -5.2f}, {-2.6f, -4.1f}, {0.5f, -4.4f}, {3, -4.8f}, {5, -6}, {5, -7}});
+  land.Trail({{-2.6f, -4.1f}, {-3.4f, -1.5f}, {-3.6f, 1.1f}, {-1.6f, 2.8f}, {0, 4.6f}, {0.5f, 8.6f}});
+}
+
+void BuildMill(Landscaper& land, Dice& dice) {
+  constexpr Vec2 kMill{8.1f, 4.3f};
+  constexpr float kSailDegreesPerFrame = 0.35f;
+  land.Put(Windmill(), kMill, 1.1f);
+  land.AddSpinner({WindmillSails(), land.OnGround(kMill) + kWindmillHub, kSailDegreesPerFrame});
+  land.Cascade({6.1f, 2.8f}, {6.3f, 0.62f}, 0.85f, kPondLevel);
+  land.Put(Boulder({0.7f, 0.55f, 0.55f}, palette::kRock, palette::kGrass, dice), {6, 3.9f}, 0.6f);
+  land.Put(Rock(0.3f, dice), {5.4f, 1.4f});
+  land.Put(Rock(0.24f, dice), {7.1f, 1.2f});
+  land.Put(BerryBush(0.42f, palette::kCoral, dice), {9.4f, 2.7f});
+  land.Put(Poplar(2.8f, foliage::kLime, dice), {9.7f, 5.8f});
+  land.Put(RoundTree(2.6f, foliage::kGreen, dice), {5.6f, 5.9f});
+  land.Clump({8.2f, 2}, 0.9f, 6, [](Dice& dice) { return Tulip(palette::kCoral, dice); });
+}
+
+void DressPond(Landscaper& land, Dice& dice) {
+  land.Add(WaterLily(dice).At(6.3f, kPondLevel, -3.7f));
+  for (Vec2 at : {Vec2{5.7f, -3.5f}, {7.3f, -0.2f}, {4.9f, -0.5f}})
+    land.Add(LilyPad(dice).At(Lifted(at, kPondLevel)));
+  land.Add(Duck().At(7.7f, kPondLevel, -0.7f));
+  land.Put(Reeds(dice), {4.4f, 0.2f});
+  land.Put(Reeds(dice), {8.3f, 0.3f});
+  land.Put(Rock(0.26f, dice), {3.9f, -3.9f}, 0.25f);
+}
+
+void PlantTrees(Landscaper& land, Dice& dice) {
+  land.Put(RoundTree(3.9f, foliage::kBlossom, dice), {-6.3f, 3.4f}, 0.3f);
+  land.Put(RoundTree(3.3f, foliage::kGreen, dice), {-4.7f, 6.7f}, 0.3f);
+  land.Put(RoundTree(3.4f, foliage::kBlossom, dice), {-1.9f, 7.4f}, 0.3f);
+  land.Put(FruitTree(2.5f, palette::kCoral, dice), {2.7f, 7.2f}, 0.25f);
+  land.Put(Bush(0.5f, foliage::kLime, dice), {3.6f, 2.6f}, 0.5f);
+  land.Put(Bush(0.45f, foliage::kGreen, dice), {-5.6f, 0.6f}, 0.45f);
+  land.Put(BerryBush(0.42f, kWhite, dice), {10.2f, 0.9f}, 0.45f);
+  land.Put(BerryBush(0.38f, palette::kBlossom, dice), {-4.3f, -3.3f}, 0.4f);
+  land.Put(Bush(0.3f, foliage::kGreen, dice), {3.4f, -7}, 0.3f);
+}
+
+}  // namespace
+
+void LayOutMeadow(Landscaper& land, Dice& dice) {
+  ShapeLand(land);
+  BuildMill(land, dice);
+  DressPond(land, dice);
+  PlantTrees(land, dice);
+
+  land.Fence({{-6.7f, 5.6f}, {-5.6f, 7.4f}, {-4.2f, 8}}, palette::kCream);
+  land.Fence({{-4.6f, -6.5f}, {-3.3f, -7.4f}}, palette::kCream);
+  land.Fence({{6.8f, -6.8f}, {8.4f, -6.4f}, {9.8f, -5.5f}}, palette::kCream);
+  land.Put(Signpost(palette::kWood), {-0.9f, -6.6f}, 0.1f);
+  land.Put(Lantern(), {-2.5f, -2.9f}, 0.1f);
+  land.Put(Bench(palette::kBlue), {-0.6f, 6.2f}, 0.5f);
+  land.Put(Rock(0.4f, dice), {-4.7f, -1.2f}, 0.4f);
+  land.Put(Starfish(dice), {1.9f, -8.9f});
+  land.Put(Seashell(dice), {0.3f, -9.1f});
+  land.SurfRocks(9, palette::kRock);
+
+  for (Vec2 bed : {Vec2{-3.7f, -2.6f}, {0.9f, -7.2f}, {8.3f, -5.7f}, {-5.9f, 4.2f}, {2.9f, 3.2f}, {-2, 7}}) {
+    land.Daisies(bed, 1);
+    land.Clump(bed, 0.9f, 5, WildFlower);
+  }
+  land.Scatter(10, WildFlower);
+  land.Scatter(70, GrassTuft);
+  land.Scatter(6, Pebbles);
+  land.Wander({{-3, -4},
+               {0.4f, -5},
+               {4, -6},
+               {-3.4f, -0.5f},
+               {0, 3.4f},
+               {2.4f, 1.6f},
+               {-1.6f, 6},
+               {1.6f, -3.2f},
+               {10, -3.4f}});
+}
+
+}  // namespace pluvenna
