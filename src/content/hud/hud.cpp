@@ -1,5 +1,6 @@
 #include "content/hud/hud.h"
 
+#include "content/effects/effects.h"
 #include "content/hud/parts.h"
 #include "content/ui/windows.h"
 #include "core/game_manager.h"
@@ -26,6 +27,8 @@ Hud BuildHud(Node& root, GameManager& game) {
   Node& besideBars = Group(main, "besideBars").Filling();
   BuildTopBar(main, game, badges);
   Node& menuPanels = BuildBottomMenu(main, game, badges);
+
+  BuildHeartEffects(root, bubbles, RectTransform::Of(*main.Find("heartCounter")->Find("icon")));
 
   Node& photo = AddCanvas(interface, "PhotoCanvas", kPhoto);
   Node& windows = AddCanvas(interface, "WindowCanvas", kWindows);

@@ -26,7 +26,7 @@ struct Hud {
   BadgeManager& badges;
 };
 
-// Needs the pools.
+// Needs the pools and the effects.
 Hud BuildHud(Node& root, GameManager& game);
 
 }  // namespace pluvenna
