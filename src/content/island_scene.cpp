@@ -3,6 +3,7 @@
 #include "content/effects/effects.h"
 #include "content/hud/hud.h"
 #include "content/island/island.h"
+#include "content/rides/rides.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/shared_sprites.h"
 #include "core/game_manager.h"
@@ -63,6 +64,7 @@ Routine BuildIslandScene(Node& scene) {
   co_await NextFrame();
 
   BuildIsland(root, game);
+  BuildRides(root, game);
   co_await NextFrame();
 
   BuildEffects(root, game);
