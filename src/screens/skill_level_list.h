@@ -1,13 +1,30 @@
-// One row of its panel.
+// The row that learns and levels one skill, and the window that confirms a level priced in cash. The server
+// keeps the levels.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "screens/price_row.h"
+#include "screens/purchase_pop.h"
 
 namespace pluvenna {
 
-class SkillLevelList : public Component {
+class SkillLevelList : public PriceRow {
  public:
-  Node* buttonObj = nullptr;
+  void Draw(int skill);
+  void Click();
+
+ private:
+  // The game was online at the last redraw.
+  bool internet = false;
+  // A purchase for hearts is under way.
+  bool clickCheck = false;
+};
+
+class SkillLevelupPop : public PurchasePop {
+ public:
+  void Refresh() override;
+
+ private:
+  void Buy(std::function<void()> answered) override;
 };
 
 }  // namespace pluvenna

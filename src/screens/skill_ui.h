@@ -1,22 +1,42 @@
-// The panel of skills and upgrades.
+// The panel of skills and upgrades: a strip of buttons that use the skills, over a row for each skill and
+// each upgrade. Offline, a retry button takes the strip's place.
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "data/slime_enums.h"
-#include "shell/panel_behaviour.h"
+#include "screens/menu_panel.h"
 
 namespace pluvenna {
 
 class SkillButtonList;
 class SkillLevelList;
+class UpgradeLevelList;
+class VellText;
+struct Price;
 
-class SkillUi : public PanelBehaviour {
+class SkillUi : public MenuPanel {
  public:
+  Node* buttonParent = nullptr;
+  Node* internetObj = nullptr;
+  VellText* internetText = nullptr;
+  VellText* internetButtonText = nullptr;
+
   std::vector<SkillLevelList*> mOrderList;
   std::vector<SkillButtonList*> mSkillList;
+  std::vector<UpgradeLevelList*> mUpgradeList;
+  // The rows have been built.
+  bool initialize = false;
 
   void Initialize() override;
+  void Refresh() override;
+  void InternetReConnect();
+
+  // Buys the next level of a skill or an upgrade, and redraws the panel when the server has answered.
+  static void RequestLevel(const Tracked& buyer, std::string_view action, int index, const Price& price,
+                           std::function<void()> answered);
 
   // Using a skill: core/skills.cpp. The skill must be learned. While another runs, nothing happens.
   void UseSkill(SKILL_TYPE type);
@@ -25,6 +45,13 @@ class SkillUi : public PanelBehaviour {
   void Skill3() { UseSkill(SKILL_TYPE::WIND); }
   // The skill's effect has faded out: starts its cooldown and releases the slimes that watched.
   void SkillEnd(SKILL_TYPE type);
+
+ private:
+  void Showing() override;
+  void Hiding() override;
+  void RefreshSecond(float timer);
+
+  bool reConnectClick = false;
 };
 
 }  // namespace pluvenna

@@ -1,0 +1,36 @@
+// What one purchase costs, in hearts or in cash, and the request that makes it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "data/island_balance.h"
+
+namespace pluvenna {
+
+class Image;
+class Tracked;
+class VellText;
+
+struct Price {
+  // For a skill or an upgrade, the step from `level` to the next.
+  static Price Of(const SkillBalanceData& skill, int level);
+  static Price Of(const UpgradeBlanceData& upgrade, int level);
+  static Price Of(const RidesData& ride);
+
+  bool InCash() const { return goods == GOODS_TYPE::CASH; }
+  bool Affordable() const;
+  void Show(Image& icon, VellText& amount) const;
+
+  Cost hearts;
+  int cash = 0;
+  GOODS_TYPE goods = GOODS_TYPE::HEART;
+};
+
+// Asks the server for a purchase. Cash is paid there; hearts are paid here, and only once it has agreed.
+// Then `answered` runs, and a refusal brings the network notice. Nothing happens once `owner` is gone.
+void RequestPurchase(const Tracked& owner, std::string_view process, std::string_view action, int index,
+                     const Price& price, std::function<void(bool success)> answered);
+
+}  // namespace pluvenna

@@ -1,0 +1,180 @@
+#include "screens/slime_level_list.h"
+
+#include "core/game_manager.h"
+#include "core/slime_ctrl.h"
+#include "core/speak_heart_ui.h"
+#include "data/string_data.h"
+#include "engine/animation/animation.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "holders/data_manager.h"
+#include "holders/image_manager.h"
+#include "platform/platform.h"
+#include "screens/price.h"
+#include "screens/rows.h"
+#include "screens/slime_level_ui.h"
+#include "shell/main_ui.h"
+#include "shell/vell_text.h"
+#include "world/camera_controller.h"
+#include "world/rainbow_tree_ctrl.h"
+
+namespace pluvenna {
+namespace {
+
+int LevelsLeft(const SlimeData& slime) { return DataManager::Instance->mGlobalBlanceData.slimeLevelMax - slime.level; }
+
+}  // namespace
+
+const SlimeData* SlimeLevelList::Slime() const { return GameManager::Instance->mSlime.data.Find(strIndex); }
+
+Price SlimeLevelList::PriceOfLevels(int levels) const {
+  return {GameManager::Instance->GetSlimelevelUpValue(index, strIndex, levels)};
+}
+
+void SlimeLevelList::Draw(int kind) {
+  index = kind;
+  strIndex = KeyOf(kind);
+  const SlimeBalanceData& record = DataManager::Instance->mSlimeData[index];
+  const SlimeData* slime = Slime();
+  ShowTitle(record.koName, slime ? slime->level : 0);
+  icon->sprite = record.sprite;
+  levelPoss = false;
+  if (slime) {
+    DrawOwned(*slime);
+  } else {
+    DrawForSale();
+  }
+  if (levelPoss) return;
+  ten.poss = hundred.poss = false;
+  HideQuickButtons();
+}
+
+void SlimeLevelList::DrawForSale() {
+  const SlimeBalanceData& record = DataManager::Instance->mSlimeData[index];
+  if (DrawConditions(record.condition)) {
+    OfferPurchase({record.goodsCount});
+  } else {
+    ShowLocked();
+  }
+  ShowConditions();
+  barObj->SetActive(false);
+  lineObj->SetActive(false);
+}
+
+void SlimeLevelList::DrawOwned(const SlimeData& slime) {
+  ShowDescription();
+  if (LevelsLeft(slime) <= 0) return ShowPlain(StringData::MAX);
+
+  const Price price = PriceOfLevels(1);
+  const ImageManager& images = *ImageManager::Instance;
+  poss = false;
+  levelPoss = price.Affordable();
+  button->sprite = levelPoss ? images.greenButton : images.offButton;
+  buttonObj->SetEnabled(true);
+  ShowFace(goodsButtonObj);
+  const Cost gain = GameManager::Instance->GetSlimeNowRewardValue(index, strIndex);
+  MultiFormat(goodsButtonText, "+{1} {0}", StringData::VALUE_UP, gain.text());
+  price.Show(*goodsButtonIcon, *goodsButtonValue);
+}
+
+void SlimeLevelList::DrawProgress() {
+  const SlimeData* slime = Slime();
+  if (!slime) return;
+  lineObj->SetActive(slime->heartTimer <= 0);
+  if (const Occupation now = OccupationOf(*slime); described != now) Describe(now);
+  barImage->SetFillAmount(1 - slime->heartTimer / DataManager::Instance->mGlobalBlanceData.heartTimer);
+  barText->SetText(CountdownText(slime->heartTimer));
+  barObj->SetActive(true);
+}
+
+SlimeLevelList::Occupation SlimeLevelList::OccupationOf(const SlimeData& slime) {
+  if (!slime.actionMove) return Occupation::None;
+  return slime.moveType == MOVE_TYPE::BUILDING ? Occupation::Ride : Occupation::Activity;
+}
+
+void SlimeLevelList::Describe(Occupation occupation) {
+  described = occupation;
+  const std::string reward = GameManager::Instance->GetSlimeRewardValue(index, strIndex).text();
+  if (occupation == Occupation::None) return desc->SetText(reward);
+  MultiFormat(desc, "{0} [ {1} ]", reward,
+              occupation == Occupation::Ride ? StringData::BUILDING_USE : StringData::ACTIVITY_USE);
+}
+
+void SlimeLevelList::PriceQuickButtons() {
+  const ImageManager& images = *ImageManager::Instance;
+  for (QuickButton* quick : {&ten, &hundred}) {
+    if (LevelsLeft(*Slime()) >= quick->levels) {
+      const Price price = PriceOfLevels(quick->levels);
+      price.Show(*quick->icon, *quick->text);
+      quick->poss = price.Affordable();
+    } else {
+      quick->text->SetText("-");
+      quick->poss = false;
+    }
+    quick->button->sprite = quick->poss ? images.greenButton : images.offTwoButton;
+  }
+}
+
+void SlimeLevelList::ShowQuickButtons() {
+  for (const QuickButton* quick : {&ten, &hundred}) {
+    quick->obj->SetActive(true);
+    quick->anim->Play(kQuickButtonClip);
+  }
+}
+
+void SlimeLevelList::HideQuickButtons() {
+  for (const QuickButton* quick : {&ten, &hundred}) quick->obj->SetActive(false);
+}
+
+void SlimeLevelList::Click() {
+  if (poss) {
+    Hatch();
+  } else if (levelPoss) {
+    BuyLevels(true, 1, &GameManager::SlimeLevelUp);
+  }
+}
+
+void SlimeLevelList::TenLevelClick() { BuyLevels(ten.poss, ten.levels, &GameManager::SlimeTenLevelUp); }
+
+void SlimeLevelList::HundredLevelClick() {
+  BuyLevels(hundred.poss, hundred.levels, &GameManager::SlimeHundredLevelUp);
+}
+
+void SlimeLevelList::Hatch() {
+  GameManager& game = *GameManager::Instance;
+  // The tree gives birth to one slime at a time.
+  if (game.mRainbowTreeCtrl->isShow) return;
+  Platform::Instance->analytics.LogEvent("slime create", strIndex, 0);
+  game.SlimeCreate(index);
+  PlayLevelUpSound();
+  game.MinusHeart(DataManager::Instance->mSlimeData[index].goodsCount);
+  game.mSlimeLevelUi->Refresh();
+  game.mMainUi->CloseMenu();
+  CameraController& camera = *CameraController::Instance;
+  camera.SlimeCreateMove();
+  if (camera.mMoveStop) camera.SlimeFocusEnd();
+}
+
+// Even a press that buys nothing keeps the quick buttons up for longer.
+void SlimeLevelList::BuyLevels(bool possible, int levels, void (GameManager::*raise)(int, std::string_view)) {
+  GameManager& game = *GameManager::Instance;
+  if (possible) {
+    PlayPurchaseSound();
+    game.MinusHeart(PriceOfLevels(levels).hearts);
+    (game.*raise)(index, strIndex);
+    game.mSlimeLevelUi->Refresh();
+  }
+  game.mSlimeLevelUi->LevelUpShow(index);
+}
+
+void SlimeLevelList::Move() {
+  GameManager& game = *GameManager::Instance;
+  const SlimeData* slime = Slime();
+  if (!slime || game.ShowingUi()) return;
+  SlimeCtrl* body = game.mSlimeCtrl.at(strIndex);
+  if (CameraController::Instance->mSlime == body) return;
+  if (slime->heartTimer <= 0) game.mSpeakHeartUi.at(strIndex)->GetNode().SetAsLastSibling();
+  body->TouchDown();
+}
+
+}  // namespace pluvenna
