@@ -6,6 +6,7 @@
 #include "content/rides/rides.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/shared_sprites.h"
+#include "content/windows/menu_panels.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "engine/audio/audio_source.h"
@@ -70,7 +71,8 @@ Routine BuildIslandScene(Node& scene) {
   BuildEffects(root, game);
   co_await NextFrame();
 
-  BuildHud(root, game);
+  const Hud hud = BuildHud(root, game);
+  BuildMenuPanels(root, game, hud);
 }
 
 }  // namespace pluvenna

@@ -201,6 +201,11 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   // Pays `tickCost` at once and then every `time` seconds, `count` times in all.
   void SkillHeartPlus(const Cost& tickCost, int count, float time);
 
+  // Plays the ad of an upgrade row and pays its reward.
+  void UpgradeAds(int index);
+  // Tries to get back online, behind the wait overlay.
+  void ServerConnCheckLoading(std::function<void(bool)> callback);
+
   // Where slimes may walk and how they look: core/slime_choices.cpp. The masks are set when the hub wakes.
 
   int defaultLayer = 0;

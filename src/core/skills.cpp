@@ -3,7 +3,6 @@
 
 #include "core/game_manager.h"
 #include "core/slime_ctrl.h"
-#include "engine/animation/animation.h"
 #include "holders/data_manager.h"
 #include "platform/platform.h"
 #include "screens/skill_button_list.h"
@@ -85,8 +84,7 @@ void SkillUi::UseSkill(SKILL_TYPE type) {
   game.AcheiveDayPlus(GameManager::GetArchDayIndex(ARCH_TYPE::SKILL_COUNT), 1);
   ++game.mUserInfoData.skillCount;
   game.mSkillUse[row] = true;
-  mSkillList[row]->iconAnim->Play("SkillUsing");
-  mSkillList[row]->timerAnim->Play("SkillTimerUsing");
+  mSkillList[row]->ShowRunning(true);
   Stage(game, type);
   PourHearts(game, row);
 }
@@ -97,8 +95,7 @@ void SkillUi::SkillEnd(SKILL_TYPE type) {
     const bool tutorialRain = type == SKILL_TYPE::RAIN && std::exchange(game.mTutorialSkill, false);
     game.mSkillUse[row] = false;
     game.mUserInfoData.skillCooltime[row] = tutorialRain ? kTutorialCooldown : Cooldown(row);
-    mSkillList[row]->iconAnim->Play("SkillIdle");
-    mSkillList[row]->timerAnim->Play("SkillTimerIdle");
+    mSkillList[row]->ShowRunning(false);
   }
   for (const auto& [key, slime] : game.mSlime.data) {
     if (IsWatchingSkill(slime.state)) game.mSlimeCtrl.at(key)->SkillEffectWaitEnd(type);

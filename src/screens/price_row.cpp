@@ -8,7 +8,6 @@
 #include "holders/data_manager.h"
 #include "holders/image_manager.h"
 #include "screens/price.h"
-#include "services/security_manager.h"
 #include "shell/vell_text.h"
 
 namespace pluvenna {
@@ -25,8 +24,8 @@ std::optional<bool> Describe(const ConditionData& condition, VellText* label) {
       return game.mUserInfoData.backgroundlevel >= condition.index;
     case CONDITION_TYPE::SLIME_LEVEL: {
       const SlimeData* slime = game.mSlime.data.Find(KeyOf(condition.index));
-      MultiFormat(label, "{0} {1} {2} ({3}/{4})", data.mSlimeData.at(condition.index).koName, StringData::LEVEL,
-                  condition.count, slime ? slime->level : 0, condition.count);
+      MultiFormat(label, "{0} {1} {2} ({3}/{4})", data.mSlimeData.at(condition.index).koName,
+                  StringData::LEVEL, condition.count, slime ? slime->level : 0, condition.count);
       return slime && slime->level >= condition.count;
     }
     case CONDITION_TYPE::STUFF_LEVEL:
@@ -37,8 +36,6 @@ std::optional<bool> Describe(const ConditionData& condition, VellText* label) {
 
 }  // namespace
 
-bool IsOnline() { return SecurityManager::Instance->mGameInfoData.serverCheck; }
-
 void PriceRow::ShowTitle(std::string_view name, int level) {
   if (level < 1) return title->SetText(name);
   MultiFormat(title, "LV.{0} {1}", level, name);
@@ -48,7 +45,8 @@ bool PriceRow::DrawConditions(std::span<const ConditionData> conditions) {
   const ImageManager& images = *ImageManager::Instance;
   bool allMet = true;
   for (size_t k = 0; k < needObj.size(); ++k) {
-    const std::optional<bool> met = k < conditions.size() ? Describe(conditions[k], needText[k]) : std::nullopt;
+    const std::optional<bool> met =
+        k < conditions.size() ? Describe(conditions[k], needText[k]) : std::nullopt;
     needObj[k]->SetActive(met.has_value());
     if (!met) continue;
     needIcon[k]->sprite = *met ? images.okIcon : images.noIcon;
@@ -87,9 +85,13 @@ void PriceRow::ShowPlain(std::string_view caption) {
 
 void PriceRow::ShowLocked() { ShowLocked(StringData::LOCK); }
 
-void PriceRow::ShowLocked(std::string_view caption) { ShowBlocked(ImageManager::Instance->lockIcon, caption); }
+void PriceRow::ShowLocked(std::string_view caption) {
+  ShowBlocked(ImageManager::Instance->lockIcon, caption);
+}
 
-void PriceRow::ShowOffline() { ShowBlocked(ImageManager::Instance->wifiIcon, StringData::INTERNET_RECONNECT); }
+void PriceRow::ShowOffline() {
+  ShowBlocked(ImageManager::Instance->wifiIcon, StringData::INTERNET_RECONNECT);
+}
 
 void PriceRow::ShowBlocked(const Sprite& mark, std::string_view caption) {
   ShowFace(lockButtonObj);

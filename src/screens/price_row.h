@@ -77,9 +77,6 @@ class PriceRow : public Component {
   void ShowBlocked(const Sprite& mark, std::string_view caption);
 };
 
-// Whether the last exchange with the server succeeded.
-bool IsOnline();
-
 // The value in force at `level`, or the one that the first level would bring.
 template <class Levels>
 int ValueInForce(const Levels& levels, int level) {

@@ -65,14 +65,14 @@ void RidesList::Draw(int ride) {
   title->SetText(record.koName);
   icon->sprite = record.Icon;
   const bool unlocked = DrawConditions(record.condition);
-  if (IsOnline() && IsBuilt(index)) {
+  if (GameManager::Online() && IsBuilt(index)) {
     MultiFormat(desc, record.desc, record.value);
     ShowDescription();
     return ShowPlain(StringData::COMPLETE);
   }
 
   ShowConditions();
-  if (!IsOnline()) {
+  if (!GameManager::Online()) {
     ShowOffline();
   } else if (unlocked) {
     OfferPurchase(Price::Of(record));

@@ -5,7 +5,6 @@
 #include "engine/animation/animation.h"
 #include "engine/ui/image.h"
 #include "holders/data_manager.h"
-#include "screens/price_row.h"
 #include "screens/rows.h"
 #include "services/security_manager.h"
 #include "shell/vell_text.h"
@@ -26,7 +25,7 @@ void SkillButtonList::Draw(int skill) {
   title->SetText(record.koName);
   icon->sprite = record.Icon;
   iconCover->color = skillIconColor[index];
-  internet = IsOnline();
+  internet = GameManager::Online();
 
   skillGetObj->SetActive(!IsLearned(index));
   skillGetText->SetText(StringData::CAN_NOT_USE);

@@ -6,6 +6,7 @@
 namespace pluvenna {
 
 class Animation;
+class Button;
 class Image;
 class VellText;
 
@@ -16,6 +17,7 @@ class SkillButtonList : public Component {
   bool poss = false;
   bool internet = false;
 
+  Button* buttonObj = nullptr;
   VellText* title = nullptr;
   Image* icon = nullptr;
   Image* iconCover = nullptr;

@@ -25,7 +25,7 @@ void BuyLevel(const Tracked& buyer, int index, std::function<void()> answered) {
 
 void SkillLevelList::Draw(int skill) {
   index = skill;
-  internet = IsOnline();
+  internet = GameManager::Online();
   const SkillBalanceData& record = Skill(index);
   const int level = Level(index);
   ShowTitle(record.koName, level);

@@ -42,7 +42,7 @@ void SkillUi::Refresh() {
 }
 
 void SkillUi::RefreshSecond(float /*timer*/) {
-  const bool online = IsOnline();
+  const bool online = GameManager::Online();
   internetObj->SetActive(!online);
   if (!online) {
     internetText->SetText(StringData::INTERNET_RECONNECT);

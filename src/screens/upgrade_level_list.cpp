@@ -59,7 +59,7 @@ void UpgradeLevelList::DrawLevel() {
   ShowTitle(record.koName, Level(index));
   SingleFormat(desc, record.desc, ValueInForce(record.skill, Level(index)));
   ShowDescription();
-  if (!IsOnline()) {
+  if (!GameManager::Online()) {
     ShowOffline();
   } else if (AtMaximum(index)) {
     ShowPlain(StringData::MAX);
@@ -73,7 +73,7 @@ void UpgradeLevelList::DrawLevel() {
 
 void UpgradeLevelList::DrawAdButton() {
   if (!IsAd(index)) return;
-  if (!IsOnline()) return ShowOffline();
+  if (!GameManager::Online()) return ShowOffline();
 
   const GameManager& game = *GameManager::Instance;
   const float left = game.mUserInfoData.upgradeCooltime[index];

@@ -27,16 +27,14 @@ Button* SlimeTab(const TutorialUi& ui) { return ui.slimeButton; }
 Button* SkillTab(const TutorialUi& ui) { return ui.skillButton; }
 
 Button* CreateSlime(const TutorialUi&) {
-  return GameManager::Instance->mSlimeLevelUi->mOrderList.front()->buttonObj->Get<Button>();
+  return GameManager::Instance->mSlimeLevelUi->mOrderList.front()->buttonObj;
 }
 
 Button* LearnSkill(const TutorialUi&) {
-  return GameManager::Instance->mSkillUi->mOrderList.front()->buttonObj->Get<Button>();
+  return GameManager::Instance->mSkillUi->mOrderList.front()->buttonObj;
 }
 
-Button* UseSkill(const TutorialUi&) {
-  return GameManager::Instance->mSkillUi->mSkillList.front()->GetNode().Get<Button>();
-}
+Button* UseSkill(const TutorialUi&) { return GameManager::Instance->mSkillUi->mSkillList.front()->buttonObj; }
 
 bool SkillIsLearned() { return SecurityManager::Instance->mSecurityData.skillLevel.front() > 0; }
 

@@ -66,7 +66,8 @@ RowParts<Row> BuildRow(Node& node, std::string buttonName, Color tint) {
   row.descobj = Group(node, "details").Filling(kDetails);
   row.desc = Label(*row.descobj, style::kDetail.Left()).Filling();
 
-  const auto button = PriceButton(node, std::move(buttonName), kButtonSize).AtRight(kEdge).OnClick(row, &Row::Click);
+  const auto button =
+      PriceButton(node, std::move(buttonName), kButtonSize).AtRight(kEdge).OnClick(row, &Row::Click);
   AttachButton(row, button);
   return {row, picture, *button.content};
 }
@@ -78,7 +79,8 @@ void AddQuickButton(SlimeLevelList& row, SlimeLevelList::QuickButton& quick, std
   constexpr float kSeconds = 0.25f;
   const GroupWidget holder =
       Group(row.GetNode()).Sized(kSize).AtBottomRight(kTextRight - 6 + place * (kSize.x + 4), 4).Hidden();
-  const ButtonWidget made = FaceButton(holder, std::move(name), style::kGreen).Sized(kSize).OnClick(row, action);
+  const ButtonWidget made =
+      FaceButton(holder, std::move(name), style::kGreen).Sized(kSize).OnClick(row, action);
   const ButtonFace face = AmountFace(*made.content, "heart", "+" + std::to_string(quick.levels));
   quick.obj = holder;
   quick.button = made.face;
@@ -92,16 +94,20 @@ void AddQuickButton(SlimeLevelList& row, SlimeLevelList::QuickButton& quick, std
 
 void AnimateSkillButton(SkillButtonList& skill) {
   skill.iconAnim = &skill.icon->GetNode().Add<Animation>();
-  skill.iconAnim->Add("SkillIdle", 2.4f).Loop()
+  skill.iconAnim->Add("SkillIdle", 2.4f)
+      .Loop()
       .Turn("", {{0, {0, 0, -3}}, {1.2f, {0, 0, 3}}, {2.4f, {0, 0, -3}}})
       .Grow("", {{0, 1}});
-  skill.iconAnim->Add("SkillUsing", 0.6f).Loop()
+  skill.iconAnim->Add("SkillUsing", 0.6f)
+      .Loop()
       .Turn("", {{0, {0, 0, -10}}, {0.3f, {0, 0, 10}}, {0.6f, {0, 0, -10}}})
       .Grow("", {{0, 1}, {0.15f, 1.14f}, {0.3f, 1}, {0.45f, 1.14f}, {0.6f, 1}});
 
   skill.timerAnim = &skill.cooltime->GetNode().Add<Animation>();
   skill.timerAnim->Add("SkillTimerIdle", 0.1f).Move("", {{0, Vec3(0)}});
-  skill.timerAnim->Add("SkillTimerUsing", 0.6f).Loop().Move("", {{0, Vec3(0)}, {0.3f, kUp * 6.0f}, {0.6f, Vec3(0)}});
+  skill.timerAnim->Add("SkillTimerUsing", 0.6f)
+      .Loop()
+      .Move("", {{0, Vec3(0)}, {0.3f, kUp * 6.0f}, {0.6f, Vec3(0)}});
 }
 
 }  // namespace
@@ -113,7 +119,9 @@ void BuildBackgroundRow(Node& node) {
   Icon(*row.normalButtonObj, "check", 92);
 }
 
-void BuildSkillRow(Node& node) { AddConditions(BuildRow<SkillLevelList>(node, "skillBuy", style::kSun).row, node); }
+void BuildSkillRow(Node& node) {
+  AddConditions(BuildRow<SkillLevelList>(node, "skillBuy", style::kSun).row, node);
+}
 
 void BuildRideRow(Node& node) { AddConditions(BuildRow<RidesList>(node, "rideBuy", style::kRose).row, node); }
 
@@ -135,16 +143,19 @@ void BuildSlimeRow(Node& node) {
   AddConditions(row, node);
   Place(row.icon->GetNode()).Filling();
 
-  Place(row.desc->GetNode()).Filling({.left = kLine + 4, .bottom = kRowHeight - kDetails.top - kDetails.bottom - kLine});
+  Place(row.desc->GetNode())
+      .Filling({.left = kLine + 4, .bottom = kRowHeight - kDetails.top - kDetails.bottom - kLine});
   row.desc->SetStyle(style::kDetail.Left().OneLine());
   Icon(*row.descobj, "heart", kLine - 4).AtTopLeft(0, 2);
 
   // Only an owned kind has a timer, and a slime to look at.
   row.barObj = Group(node, "owned").Filling().Hidden();
-  const BarWidget bar = ProgressBar(*row.barObj, style::kRose).Wide(kTextLeft, kTextRight).AtBottom(kDetails.bottom);
+  const BarWidget bar =
+      ProgressBar(*row.barObj, style::kRose).Wide(kTextLeft, kTextRight).AtBottom(kDetails.bottom);
   row.barImage = bar.fill;
   row.barText = bar.text;
-  const ButtonWidget focus = BareButton(*row.barObj, "slimeFocus").Sized(Vec2(kPictureSize)).AtLeft(kEdge, kLift);
+  const ButtonWidget focus =
+      BareButton(*row.barObj, "slimeFocus").Sized(Vec2(kPictureSize)).AtLeft(kEdge, kLift);
   Icon(*focus.OnClick(row, &SlimeLevelList::Move).content, "search", 50).AtBottomRight(-4, -2);
 
   const ImageWidget line = Picture(node, "round_line").Filling().Tinted(style::kRose).Hidden();
@@ -164,7 +175,8 @@ void BuildSkillButton(Node& node) {
   Place(node).Sized(kSize);
   SkillButtonList& skill = node.Add<SkillButtonList>();
   const ButtonWidget made = FaceButton(node, "skillUse", style::kBlue).Sized(kSize);
-  Node& content = *made.OnClick(skill, &SkillButtonList::Click).content;
+  skill.buttonObj = made.OnClick(skill, &SkillButtonList::Click);
+  Node& content = *made.content;
 
   const ImageWidget plate = Picture(content, "tile").Sized(Vec2(kIconSize)).AtLeft(6, -1);
   skill.iconCover = plate;
