@@ -42,7 +42,10 @@ vec3 Light(vec3 normal) {
 // From 0 in clear air to 1 where only the fog shows.
 float FogAmount(vec3 position) { return smoothstep(uFogRange.x, uFogRange.y, distance(position, uEye)); }
 
-vec3 Fogged(vec3 color, vec3 position) { return mix(color, uFogColor, FogAmount(position)); }
+// What the far distance fades into.
+vec3 Haze() { return uFogColor * uSkyTint; }
+
+vec3 Fogged(vec3 color, vec3 position) { return mix(color, Haze(), FogAmount(position)); }
 
 // Textures are stored with their colour multiplied by their alpha, which this undoes. For an opaque one,
 // texture() gives the same.

@@ -6,10 +6,13 @@ uniform float _DriftSpan;  // The width after which a cloud comes round again.
 VARYING vec3 vColor;
 
 #ifdef VERTEX
+const float kBeyondMountains = 300.0;
+
 void main() {
   vec3 position = WorldPosition();
   position.x += (fract((aUv.x + aUv.y * uTime) / _DriftSpan + 0.5) - 0.5) * _DriftSpan - aUv.x;
-  vColor = mix(uFogColor, aColor.rgb * min(Light(vec3(0.0, 1.0, 0.0)), 1.0), aColor.a);
+  vec3 tint = aUv.y > 0.0 ? uCloudTint : position.z < kBeyondMountains ? uMountainTint : uSkyTint;
+  vColor = mix(Haze(), aColor.rgb * tint * min(Light(vec3(0.0, 1.0, 0.0)), 1.0), aColor.a);
   gl_Position = Project(position);
 }
 #else

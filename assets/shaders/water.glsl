@@ -55,7 +55,7 @@ void main() {
   float surf = smoothstep(-0.03, 0.03, reach * 0.13 - wave) * reach;
 
   float white = min(max(crests, 0.0) * _TextureVisibility + glints + foam + surf, 1.0);
-  color = mix(color, _BorderColor.rgb, white) * Light(vec3(0.0, 1.0, 0.0));
-  fragColor = vec4(mix(color, uFogColor, smoothstep(-0.12, 1.0, vSurfAndFog.y)), 1.0);
+  color = mix(color, _BorderColor.rgb, white) * uSeaTint * Light(vec3(0.0, 1.0, 0.0));
+  fragColor = vec4(mix(color, Haze(), smoothstep(-0.12, 1.0, vSurfAndFog.y)), 1.0);
 }
 #endif

@@ -9,8 +9,8 @@ namespace {
 using namespace effects;
 
 // The moon hangs beyond the far mountains; the tree stands in the sea behind the island, upwind of it.
-constexpr Vec3 kMoon{85, 92, 380};
-constexpr float kMoonRadius = 44;
+constexpr Vec3 kMoon{62, 84, 325};
+constexpr float kMoonRadius = 38;
 constexpr Vec3 kTreeFoot{-27, -1.5f, 44};
 constexpr float kTreeScale = 6.6f;
 

@@ -9,8 +9,8 @@ namespace {
 
 using namespace effects;
 
-// Beyond the far mountains.
-constexpr float kSkyDepth = 380;
+// Between the far mountains and the clouds.
+constexpr float kSkyDepth = 335;
 
 void AddStars(Node& group) {
   ParticleSystem& stars = AddParticles(group, "stars", {0, 115, kSkyDepth},
@@ -104,7 +104,7 @@ ShootingStarEffectCtrl& BuildStarShower(Node& parent, const Weather& weather) {
   night.seaObj = &AddHidden(sea, "surface");
   AddSeaGlitter(*night.seaObj);
   night.seaAnim = &sea.Add<Animation>();
-  ClipPair(*night.seaAnim, "ShootingEffecSea").FadeRenderers().TintSea(Color::Hex(0x4A5CB8));
+  ClipPair(*night.seaAnim, "ShootingEffecSea").FadeRenderers().TintSea(Color::Hex(0x8070D0));
 
   night.shootingObj = &AddHidden(node, "shower");
   night.shootingParticle = &AddShootingStars(*night.shootingObj);

@@ -39,17 +39,22 @@ Weather BuildWeather(Node& root) {
   Change({light, "ShootingEffectLight"}, &Lighting::sunIntensity, 0.15f);
 
   Animation& sky = player("sky");
-  Change({sky, "RainEffectSky"}, &Lighting::skyTint, Color::Hex(0x8C93B4)).TintSea(Color::Hex(0x8F9EBE));
-  Change({sky, "ShootingEffectSky"}, &Lighting::skyTint, Color::Hex(0x2B2F80));
-  Change({sky, "WindEffectSky"}, &Lighting::skyTint, Color::Hex(0xFFA8C4)).TintSea(Color::Hex(0xFFB4DC));
+  // Rain and wind have no clips for the sea and the mountains, so their skies take those along.
+  const ClipPair overcast = ClipPair(sky, "RainEffectSky").TintSea(Color::Hex(0xB4BEDC));
+  Change(overcast, &Lighting::skyTint, Color::Hex(0xA4ACCC));
+  Change(overcast, &Lighting::mountainTint, Color::Hex(0xB0B4D0));
+  const ClipPair sunset = ClipPair(sky, "WindEffectSky").TintSea(Color::Hex(0xFFB4E8));
+  Change(sunset, &Lighting::skyTint, Color::Hex(0xFFC8DC));
+  Change(sunset, &Lighting::mountainTint, Color::Hex(0xE8A8D0));
+  Change({sky, "ShootingEffectSky"}, &Lighting::skyTint, Color::Hex(0x7058B0));
 
   Animation& clouds = player("clouds");
-  Change({clouds, "RainEffectBgCloud"}, &Lighting::cloudTint, Color::Hex(0x9096B6));
-  Change({clouds, "ShootingEffectBgCloud"}, &Lighting::cloudTint, Color::Hex(0x3C4084));
+  Change({clouds, "RainEffectBgCloud"}, &Lighting::cloudTint, Color::Hex(0xB4B8D4));
+  Change({clouds, "ShootingEffectBgCloud"}, &Lighting::cloudTint, Color::Hex(0x6864A8));
   Change({clouds, "WindEffectBgCloud"}, &Lighting::cloudTint, Color::Hex(0xFFC6C0));
 
   Animation& mountains = player("mountains");
-  Change({mountains, "ShootingEffecMT"}, &Lighting::mountainTint, Color::Hex(0x5A5CB0));
+  Change({mountains, "ShootingEffecMT"}, &Lighting::mountainTint, Color::Hex(0x6C68B0));
   return {&light, &sky, &clouds, &mountains};
 }
 
