@@ -1,16 +1,17 @@
-// The cover and the progress bar behind which the intro loads the island.
+// The intro's bar and cover. It survives the change of scene, and the island destroys it once it has started.
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/single.h"
+#include "services/loading_cover.h"
 
 namespace pluvenna {
 
-class LoadingCanvas : public Component, public Single<LoadingCanvas> {
- public:
-  // Fades the cover out, then calls back.
-  void CoverHide(std::function<void()> callback);
+class LoadingCanvas : public LoadingCover, public Single<LoadingCanvas> {
+ private:
+  void Awake() override {
+    BecomeInstance();
+    GetNode().KeepAcrossScenes();
+  }
 };
 
 }  // namespace pluvenna

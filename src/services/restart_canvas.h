@@ -1,16 +1,14 @@
-// The cover and the progress bar behind which the island is loaded again.
+// The bar and cover of a restart. It lies below its RestartManager, and comes and goes with it.
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/single.h"
+#include "services/loading_cover.h"
 
 namespace pluvenna {
 
-class RestartCanvas : public Component, public Single<RestartCanvas> {
- public:
-  // Fades the cover out, then calls back.
-  void CoverHide(std::function<void()> callback);
+class RestartCanvas : public LoadingCover, public Single<RestartCanvas> {
+ private:
+  void Awake() override { BecomeInstance(); }
 };
 
 }  // namespace pluvenna

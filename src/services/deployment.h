@@ -1,0 +1,24 @@
+// What differs from one publisher of the game to the next, as read from assets/deployment.json.
+#pragma once
+
+#include <string>
+
+#include "base/json_record.h"
+
+namespace pluvenna {
+
+struct Deployment {
+  // Where a player gets a newer version.
+  std::string storePage;
+  // A public page that answers whenever the internet does.
+  std::string reachabilityProbe;
+  // The developers' own member, which only a server started with --dev admits.
+  std::string editorMember;
+
+  JSON_RECORD("Deployment", storePage, reachabilityProbe, editorMember)
+};
+
+// Loaded on the first call. Throws a UserError when the file cannot be read.
+const Deployment& DeploymentSettings();
+
+}  // namespace pluvenna

@@ -1,0 +1,30 @@
+#include "world/picture_files.h"
+
+#include <system_error>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "platform/platform.h"
+
+namespace pluvenna {
+namespace {
+
+std::filesystem::path LocalPathOf(const PictureName& name) {
+  return Platform::Instance->dataFolder.Path() / kPictureFolder / name.ToString();
+}
+
+}  // namespace
+
+std::string CloudPathOf(const PictureName& name) { return fmt::format("{}/{}", kPictureFolder, name.ToString()); }
+
+std::optional<std::string> ReadLocalPicture(const PictureName& name) { return ReadFile(LocalPathOf(name)); }
+
+void StoreLocalPicture(const PictureName& name, std::string_view png) {
+  try {
+    WriteFileAtomically(LocalPathOf(name), png);
+  } catch (const std::system_error& error) {
+    LogWarning("file save Error : {}", error.what());
+  }
+}
+
+}  // namespace pluvenna
