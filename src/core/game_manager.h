@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ namespace pluvenna {
 class ActivityCtrl;
 class BuildingCtrl;
 struct Material;
+struct PostInfoItemArray;
 class PresentUi;
 class SlimeCtrl;
 class SpeakHeartUi;
@@ -203,8 +205,6 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
 
   // Plays the ad of an upgrade row and pays its reward.
   void UpgradeAds(int index);
-  // Tries to get back online, behind the wait overlay.
-  void ServerConnCheckLoading(std::function<void(bool)> callback);
 
   // Where slimes may walk and how they look: core/slime_choices.cpp. The masks are set when the hub wakes.
 
@@ -249,12 +249,33 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void PhotoModeEnd();
   void PhotoModeCapture();
 
+  // Requests that are no actions: services/cloud_save.cpp and services/connection.cpp. Each calls back once.
+  // All but the silent check show the wait overlay, and answer through it a second after the reply.
+
+  static std::string GetOS();
+  // An endpoint's address with the member's identity; empty for an endpoint that takes another query.
+  static std::string GetServerUrl(std::string_view type);
+  // Saves on the device, then uploads the four slots.
+  void GameSave(std::function<void(bool)> callback);
+  // On success the stored slots are the loaded ones and saving is paused: the caller restarts the island.
+  void GameLoad(std::function<void(bool)> callback);
+  void PostRequest(std::function<void(bool, const std::vector<PostInfoItemArray>&)> callback);
+  // Comes back online, pictures and presents included.
+  void ServerConnCheckLoading(std::function<void(bool)> callback);
+  void ServerConnCheck(std::function<void(bool)> callback);
+  static Routine CheckInternetConnection(std::function<void(bool)> syncResult);
+  // See world/picture_fetch.h.
+  static Routine GetCollectionData(std::function<void(bool)> callback);
+
  private:
+  static constexpr float kOverlaySeconds = 1;
+
   void Awake() override;
   void OnEnable() override;
   void Start() override;
   void Update() override;
   void OnDisable() override;
+  void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
   Routine GameStart();
@@ -278,6 +299,9 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   static void Vacate(BuildingData& ride);
   bool SeatIsTaken(const BuildingData& ride, int seat) const;
   Routine SkillHeartPlusAction(Cost tickCost, int count, float time);
+
+  void AskServerTime(std::function<void(std::optional<DateTime>)> callback);
+  bool AcceptServerTime(std::optional<DateTime> serverTime);
 
   void OnTokenReceived(const std::string& token);
   void OnMessageReceived(const PushMessage& message);

@@ -9,6 +9,7 @@ namespace {
 
 // A whole photo book may be downloading at once.
 constexpr std::chrono::seconds kTransferTimeout{60};
+constexpr int kHttpNotFound = 404;
 
 // Keeps the slash after the folder, and nothing else that an address gives a meaning to.
 std::string EncodePath(std::string_view path) {
@@ -20,7 +21,7 @@ std::string EncodePath(std::string_view path) {
 StorageResult ResultOf(const HttpResponse& response) {
   if (response.IsSuccess()) return {.success = true, .bytes = response.body};
   if (!response.finished) return {.error = response.error};
-  return {.error = fmt::format("The storage answered with status {}", response.status)};
+  return {.notFound = response.status == kHttpNotFound, .error = fmt::format("The storage answered with status {}", response.status)};
 }
 
 }  // namespace

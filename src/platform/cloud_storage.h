@@ -14,6 +14,8 @@ class HttpClient;
 
 struct StorageResult {
   bool success = false;
+  // The storage answered that it has no such object, so asking again is of no use.
+  bool notFound = false;
   std::string error;
   // The object, after a successful GetBytes.
   std::string bytes;

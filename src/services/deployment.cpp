@@ -13,7 +13,7 @@ constexpr const char* kFile = "deployment.json";
 
 Deployment Load() {
   try {
-    return FromJson<Deployment>(ReadAsset(kFile), JsonAuthor::Person);
+    return FromJson<Deployment>(ReadAsset(kFile), JsonAuthor::Designer);
   } catch (const JsonError& error) {
     throw UserError(fmt::format("Mend {}: {}.", AssetPath(kFile).string(), error.what()));
   }

@@ -17,9 +17,9 @@
 #include "platform/platform.h"
 #include "services/loading_canvas.h"
 #include "services/security_manager.h"
+#include "shell/fade_behaviour.h"
 #include "shell/vell_text.h"
 #include "world/picture_fetch.h"
-#include "world/sound_settings.h"
 
 namespace pluvenna {
 namespace {
@@ -48,7 +48,7 @@ void IntroManager::Awake() {
   logAnim->GetNode().SetActive(false);
   logAnim->speed = kLogoSpeed;
   DressSlimes();
-  SoundIsOn(kBgmSoundKey) ? bgm->Play() : bgm->Stop();
+  if (Platform::Instance->settings.GetInt(GameManager::kMusicOffSetting) == 0) bgm->Play();
   bottomTitleObj->SetActive(false);
   bottomTitle->alpha = 0;
 }
@@ -107,7 +107,7 @@ Routine IntroManager::IntroAction() {
   for (std::size_t next = 0;; next = (next + 1) % slimeCtrl.size()) {
     slimeCtrl[next]->anim->Play(kJumpState);
     logIconAnim[next]->Play(kLogoJumpClip);
-    co_await Seconds(Random::Range(kShortestJumpPause, kLongestJumpPause));
+    co_await Seconds(SharedRandom().Float(kShortestJumpPause, kLongestJumpPause));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "shell/fade_behaviour.h"
 #include "shell/vell_text.h"
 
 namespace pluvenna {
@@ -16,14 +17,6 @@ constexpr float kCruiseStep = 0.005f;
 constexpr float kPauseSeconds = 0.3f;
 constexpr float kFinishStep = 0.01f;
 constexpr float kFullBar = 0.99f;
-
-Routine Fade(CanvasGroup& group, float from, float to, float seconds) {
-  for (float elapsed = 0; elapsed < seconds;) {
-    elapsed += Time::Delta();
-    group.alpha = Lerp(from, to, elapsed / seconds);
-    co_await NextFrame();
-  }
-}
 
 }  // namespace
 
@@ -65,12 +58,12 @@ void LoadingCover::CoverHide(std::function<void()> callback) {
 }
 
 Routine LoadingCover::FadeIn(std::function<void()> callback) {
-  co_await Fade(*coverCanvas, 0, 1, timeFade);
+  co_await FadeAlpha(*coverCanvas, 0, 1, timeFade);
   if (callback) callback();
 }
 
 Routine LoadingCover::FadeOut(std::function<void()> callback) {
-  co_await Fade(*coverCanvas, 1, 0, hideTimeFade);
+  co_await FadeAlpha(*coverCanvas, 1, 0, hideTimeFade);
   cover->SetActive(false);
   if (callback) callback();
 }

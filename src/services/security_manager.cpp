@@ -10,6 +10,7 @@
 #include "holders/save_extension.h"
 #include "holders/save_manager.h"
 #include "platform/platform.h"
+#include "protocol/reply_list.h"
 #include "services/server_request.h"
 #include "shell/badge_manager.h"
 
@@ -22,13 +23,6 @@ SecurityData ReadSecurityData(std::string_view text) {
   return std::move(*account);
 }
 
-// A reply may carry no list at all.
-template <class Entry>
-std::vector<Entry> ReadList(std::string_view text) {
-  if (text.empty()) return {};
-  return FromJson<Nullable<std::vector<Entry>>>(text);
-}
-
 void RestoreLineBreaks(std::string& text) {
   constexpr std::string_view kWritten = "\\n";
   for (std::size_t at = 0; (at = text.find(kWritten, at)) != std::string::npos;)
@@ -37,7 +31,7 @@ void RestoreLineBreaks(std::string& text) {
 
 Table<LanguageData> ReadTranslations(std::string_view text) {
   Table<LanguageData> translations;
-  for (LanguageData& entry : ReadList<LanguageData>(text)) {
+  for (LanguageData& entry : ReadReplyList<LanguageData>(text)) {
     for (NullableText* each : {&entry.korea, &entry.english, &entry.japan, &entry.china})
       RestoreLineBreaks(*each);
     translations.Add(entry.korea, entry);
@@ -139,8 +133,8 @@ void SecurityManager::Result(const Action& action, const ServerReply<ProcessInfo
 bool SecurityManager::AcceptAction(const Action& action, const ProcessInfoData& reply, DateTime serverTime) {
   try {
     // The requester reads these lists again, and may then count on their being whole.
-    if (action.process == ProcessType::POST) ReadList<PostInfoItemArray>(reply.data);
-    if (action.name == ActionType::BUY) ReadList<StoreReulstData>(reply.data);
+    if (action.process == ProcessType::POST) ReadReplyList<PostInfoItemArray>(reply.data);
+    if (action.name == ActionType::BUY) ReadReplyList<StoreReulstData>(reply.data);
     std::optional<Table<LanguageData>> translations;
     if (action.process == ProcessType::REQUEST) translations = ReadTranslations(reply.data);
 

@@ -6,6 +6,14 @@
 
 namespace pluvenna {
 
+Routine FadeAlpha(CanvasGroup& group, float from, float to, float seconds) {
+  for (float elapsed = 0; elapsed < seconds;) {
+    elapsed += Time::Delta();
+    group.alpha = Lerp(from, to, elapsed / seconds);
+    co_await NextFrame();
+  }
+}
+
 void FadeBehaviour::Show() {
   GetNode().SetActive(true);
   isShow = true;
@@ -29,20 +37,10 @@ void FadeBehaviour::Close() {
   Hide();
 }
 
-Routine FadeBehaviour::FadeIn() {
-  for (float elapsed = 0; elapsed < timeFade;) {
-    elapsed += Time::Delta();
-    canvas->alpha = Lerp(0.0f, 1.0f, elapsed / timeFade);
-    co_await NextFrame();
-  }
-}
+Routine FadeBehaviour::FadeIn() { return FadeAlpha(*canvas, 0, 1, timeFade); }
 
 Routine FadeBehaviour::FadeOut() {
-  for (float elapsed = 0; elapsed < hideTimeFade;) {
-    elapsed += Time::Delta();
-    canvas->alpha = Lerp(1.0f, 0.0f, elapsed / hideTimeFade);
-    co_await NextFrame();
-  }
+  co_await FadeAlpha(*canvas, 1, 0, hideTimeFade);
   GetNode().SetActive(false);
 }
 

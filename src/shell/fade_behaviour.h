@@ -8,6 +8,9 @@ namespace pluvenna {
 
 class CanvasGroup;
 
+// Takes the group's alpha from one value to another, a step in every frame from the present one on.
+Routine FadeAlpha(CanvasGroup& group, float from, float to, float seconds);
+
 class FadeBehaviour : public Component {
  public:
   float timeFade = 0.6f;

@@ -25,7 +25,7 @@ void ShowResult(std::string_view title, const std::vector<std::string>& lines) {
   result.Show();
 }
 
-std::string RewardLine(std::string_view currency, int amount) {
+std::string RewardLine(std::string_view currency, std::int64_t amount) {
   return LanguageManager::StringFormat("{0} {1:#,##0}", currency, amount);
 }
 

@@ -1,6 +1,7 @@
 // The window that lists what the player has just received.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,6 @@ class ResultPop : public FadeBehaviour {
 void ShowResult(std::string_view title, const std::vector<std::string>& lines);
 
 // A line for the result window: the name of a currency and an amount of it.
-std::string RewardLine(std::string_view currency, int amount);
+std::string RewardLine(std::string_view currency, std::int64_t amount);
 
 }  // namespace pluvenna

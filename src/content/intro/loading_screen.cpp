@@ -1,0 +1,79 @@
+#include "content/intro/loading_screen.h"
+
+#include "content/ui/windows.h"
+#include "engine/animation/animation.h"
+#include "services/loading_canvas.h"
+#include "services/restart_canvas.h"
+#include "services/restart_manager.h"
+
+namespace pluvenna {
+namespace {
+
+// Above everything of the island, and of the intro's title.
+constexpr int kCoverSortOrder = 1000;
+
+constexpr int kDotCount = 8;
+constexpr Color kDotTints[] = {style::kRose, style::kSun, style::kLime, style::kSky};
+
+// Hops on the spot for ever; `lead` is how far into a hop it starts, in seconds.
+void Hop(Node& node, float height, float lead = 0) {
+  constexpr float kSeconds = 0.7f;
+  const auto lift = [lead](float time) { return std::abs(std::sin(kPi * (time + lead) / kSeconds)); };
+  auto& animation = node.Add<Animation>();
+  animation.autoPlay = "Hop";
+  animation.Add(animation.autoPlay, kSeconds)
+      .Loop()
+      .Move("", [=](float time) { return Vec3(0, height * lift(time), 0); })
+      .Scale("", [=](float time) {
+        const float squash = std::pow(1 - lift(time), 3.0f) * 0.22f - 0.04f;
+        return Vec3(1 + squash, 1 - squash, 1);
+      });
+}
+
+void BuildCover(Node& canvas, LoadingCover& loading) {
+  Node& cover = Picture(canvas, "intro/cover").Filling().CatchingPresses().Named("cover").Hidden();
+  loading.cover = &cover;
+  loading.coverCanvas = &cover.Add<CanvasGroup>();
+  Icon(cover, "island", 460).Centered({0, 60});
+  Hop(Icon(cover, "slime", 150).Centered({-70, 130}), 60);
+}
+
+template <class Loading>
+Loading& BuildLoading(Node& parent, std::string name) {
+  Node& canvas = AddCanvas(parent, std::move(name), kCoverSortOrder);
+  Loading& loading = canvas.Add<Loading>();
+  BuildCover(canvas, loading);
+  const BarWidget bar = ProgressBar(canvas, style::kRose).Sized({760, 52}).AtBottom(300).Hidden();
+  loading.barObj = bar;
+  loading.bar = bar.fill;
+  const LabelWidget text = Label(canvas, style::kTitle).Wide(style::kMargin).High(80).AtBottom(200);
+  Pulse(text, 0.05f, 1.6f);
+  loading.barText = text;
+  return loading;
+}
+
+}  // namespace
+
+GroupWidget WaitMark(Node& parent, float size) {
+  const GroupWidget mark = Group(parent, "waitMark").Sized(Vec2(size));
+  Icon(mark, "disc", size).Tinted(style::kPaper);
+  Node& ring = Group(mark);
+  for (int i = 0; i < kDotCount; ++i) {
+    const float angle = 2 * kPi * i / kDotCount;
+    Icon(ring, "disc", size * Lerp(0.11f, 0.05f, static_cast<float>(i) / kDotCount))
+        .Tinted(kDotTints[i % std::size(kDotTints)])
+        .Centered(Vec2(std::cos(angle), std::sin(angle)) * size * 0.39f);
+  }
+  Spin(ring, 1.6f);
+  Hop(Icon(mark, "slime", size * 0.46f).Centered({0, -size * 0.05f}), size * 0.1f);
+  return mark;
+}
+
+void BuildLoadingCanvas(Node& root) { BuildLoading<LoadingCanvas>(root, "LoadingCanvas"); }
+
+void BuildRestart(Node& node) {
+  node.name = "Restart";
+  node.Add<RestartManager>().canvas = &BuildLoading<RestartCanvas>(node, "RestartCanvas");
+}
+
+}  // namespace pluvenna

@@ -1,0 +1,169 @@
+#include "content/windows/settings_windows.h"
+
+#include "content/hud/hud.h"
+#include "content/intro/loading_screen.h"
+#include "content/ui/windows.h"
+#include "core/game_manager.h"
+#include "data/string_data.h"
+#include "screens/game_save_load_pop.h"
+#include "screens/language_pop.h"
+#include "screens/post_pop.h"
+#include "screens/service_center_pop.h"
+#include "services/local_notification_manager.h"
+#include "services/server_loading_ui.h"
+#include "shell/badge_manager.h"
+#include "world/pooling_data.h"
+#include "world/pooling_manager.h"
+
+namespace pluvenna {
+namespace {
+
+constexpr Vec2 kTile{256, 236};
+constexpr float kTileGap = 20;
+
+SettingPop::Switch SwitchOf(const ButtonWidget& tile) { return {tile.icon, tile.face, tile.caption}; }
+
+SettingPop& BuildSettings(const Hud& hud) {
+  auto [window, card] = Dialog<SettingPop>(hud.windows, {.name = "settingPop", .width = 940, .height = 1080});
+  Title(card, "설정", style::kAqua);
+  CloseButton(card).OnClick(window, &SettingPop::Close);
+  Node& grid = Well(card).Wide(style::kMargin).High(3 * kTile.y + 2 * kTileGap + 60).AtTop(style::kTitleRoom + 16);
+
+  // Fills the grid from its upper left, three to a row.
+  int place = 0;
+  const auto tile = [&](const char* name, Sprite icon, Sprite face, void (SettingPop::*action)()) {
+    const Vec2 cell(place % 3 - 1, 1 - place / 3);
+    ++place;
+    return TileButton(grid, name, icon, "", face).Sized(kTile).Centered(cell * (kTile + kTileGap)).OnClick(window, action);
+  };
+  window.bgm = SwitchOf(tile("musicButton", "music_on", style::kYellow, &SettingPop::BgmSoundOnOff));
+  window.effect = SwitchOf(tile("effectsButton", "sound_on", style::kYellow, &SettingPop::EffectSoundOnOff));
+  window.push = SwitchOf(tile("pushButton", "bell_on", style::kYellow, &SettingPop::PushOnOff));
+
+  const ButtonWidget mail = tile("mailButton", "mail", style::kRed, &SettingPop::PostShow);
+  mail.caption->SetText("우편함");
+  hud.badges.topSettingBadge[BADGE::SETTING_POST] = Badge(mail);
+  window.dataSaveText = tile("cloudSaveButton", "cloud_save", style::kBlue, &SettingPop::DataSave).caption;
+  window.dataLoadText = tile("cloudLoadButton", "cloud_load", style::kBlue, &SettingPop::DataLoad).caption;
+
+  window.langSelectText = tile("languageButton", "globe", style::kGreen, &SettingPop::LanguageChange).caption;
+  window.serviceText = tile("supportButton", "support", style::kGreen, &SettingPop::ServiceCenter).caption;
+  window.purchasReText = tile("restoreButton", "shop", style::kGreen, &SettingPop::PurchaseRe).caption;
+
+  window.idText = Label(card, style::kDetail.Left()).Sized({520, 50}).AtBottomLeft(60, 58);
+  window.versionText = Label(card, style::kDetail.Right()).Sized({300, 50}).AtBottomRight(60, 58);
+  return window;
+}
+
+void BuildLetter(Node& node) {
+  PostList& row = node.Add<PostList>();
+  RowCard(node, 200);
+  const ImageWidget gift = IconPlate(node, "gem", 160, style::kSky).AtLeft(18, 3);
+  row.icon = gift;
+  row.normalValue = Label(gift, style::kSmallCaption).Wide(4).High(44).AtBottom(0);
+  row.title = Label(node, style::kHeading.Left()).Wide(200, 240).High(54).AtTop(24);
+  row.desc = Label(node, style::kDetail.Left().Top()).Filling({200, 84, 240, 22});
+  PillButton(node, "receiveMailButton", StringData::RECEIVE, style::kGreen)
+      .Sized({200, 120})
+      .AtRight(22, 3)
+      .OnClick(row, &PostList::Click);
+}
+
+PostPop& BuildMailbox(Node& canvas) {
+  auto [window, card] = Dialog<PostPop>(canvas, {.name = "postPop", .width = 1020, .height = 1240});
+  Title(card, "우편함");
+  CloseButton(card).OnClick(window, &PostPop::Close);
+  const ListWidget list = ScrollView(card).Filling({style::kMargin, style::kTitleRoom + 16, style::kMargin, 200});
+  window.parent = list.content;
+
+  Node& empty = Group(card, "emptyMailbox").Centered({0, 60}).Hidden();
+  Bob(Icon(empty, "mail", 240).Centered({0, 70}));
+  window.emptyText = Label(empty, style::kBody.Colored(style::kSoftInk)).Sized({700, 60}).Centered({0, -110});
+  window.emptyObj = &empty;
+
+  const ButtonWidget all = PillButton(card, "receiveAllMailButton", StringData::REWARD_GET_ALL, style::kOff)
+                               .Sized({440, 120})
+                               .AtBottom(48)
+                               .OnClick(window, &PostPop::AllReceive);
+  window.allReceiveButton = all.face;
+  window.allReceiveText = all.caption;
+  return window;
+}
+
+ServiceCenterPop& BuildSupport(Node& canvas) {
+  auto [window, card] = Dialog<ServiceCenterPop>(canvas, {.name = "serviceCenterPop", .width = 760, .height = 660});
+  Title(card, StringData::SERVICE_CENTER, style::kLime);
+  CloseButton(card).OnClick(window, &ServiceCenterPop::Close);
+  Node& column = Column(card, 24).Filling({0, style::kTitleRoom, 0, style::kMargin});
+  const auto button = [&](const char* name, Sprite icon, Sprite face, void (ServiceCenterPop::*action)()) {
+    return PillButton(column, name, icon, "", face).Sized({560, 140}).OnClick(window, action).caption;
+  };
+  window.paymentText = button("paymentMailButton", "gem", style::kYellow, &ServiceCenterPop::Payment);
+  window.bugText = button("bugMailButton", "search", style::kRed, &ServiceCenterPop::Bug);
+  window.etcText = button("otherMailButton", "mail", style::kBlue, &ServiceCenterPop::Etc);
+  return window;
+}
+
+LanguagePop& BuildLanguageChoice(Node& canvas) {
+  struct Choice {
+    LANGUAGE language;
+    const char* name;
+    const char* caption;
+  };
+  constexpr Choice kChoices[] = {{LANGUAGE::KOREA, "koreanButton", "한국어"},
+                                 {LANGUAGE::ENGLISH, "englishButton", "English"},
+                                 {LANGUAGE::JAPAN, "japaneseButton", "日本語"},
+                                 {LANGUAGE::CHINA, "chineseButton", "中文"}};
+
+  auto [window, card] = Dialog<LanguagePop>(canvas, {.name = "languagePop", .width = 720, .height = 780});
+  Title(card, StringData::LANG_SELECT, style::kSky);
+  CloseButton(card).OnClick(window, &LanguagePop::Close);
+  Node& column = Column(card, 22).Filling({0, style::kTitleRoom, 0, style::kMargin});
+  for (const Choice& choice : kChoices) {
+    const auto choose = std::bind_front(&LanguagePop::LanguageChange, &window, choice.language);
+    window.buttonImage.push_back(
+        PillButton(column, choice.name, choice.caption, style::kOff).Sized({520, 128}).OnClick(window, choose).face);
+  }
+  return window;
+}
+
+GameSaveLoadPop& BuildSaveLoadQuestion(Node& canvas) {
+  auto [window, card] = Dialog<GameSaveLoadPop>(canvas, {.name = "gameSaveLoadPop", .width = 880, .height = 620});
+  window.titleText = Title(card, "", style::kSky);
+  Node& well = Well(card).Filling({style::kMargin, style::kTitleRoom + 16, style::kMargin, 200});
+  window.descText = Label(well, style::kBody).Filling(24);
+  window.cancleText = PillButton(card, "cancelButton", "", style::kOff)
+                          .AtBottom(48, -200)
+                          .OnClick(window, &GameSaveLoadPop::Close)
+                          .caption;
+  window.confirmText = PillButton(card, "confirmButton", "", style::kGreen)
+                           .AtBottom(48, 200)
+                           .OnClick(window, &GameSaveLoadPop::Confirm)
+                           .caption;
+  return window;
+}
+
+ServerLoadingUi& BuildWaitOverlay(Node& canvas) {
+  Node& node = Group(canvas, "serverLoadingUi").Filling().Hidden();
+  auto& overlay = node.Add<ServerLoadingUi>();
+  Backdrop(node);
+  overlay.rotateText = {Icon(node, "rays", 520).Tinted(Color::Hex(0xFFF3C4, 0.55f))};
+  WaitMark(node, 240);
+  return overlay;
+}
+
+}  // namespace
+
+void BuildSettingsWindows(Node& root, GameManager& game, const Hud& hud) {
+  game.mSettingPop = &BuildSettings(hud);
+  game.mPostPop = &BuildMailbox(hud.windows);
+  game.mServiceCenterPop = &BuildSupport(hud.windows);
+  game.mLanguagePop = &BuildLanguageChoice(hud.windows);
+  game.mGameSaveLoadPop = &BuildSaveLoadQuestion(hud.windows);
+  game.mServerLoadingUi = &BuildWaitOverlay(hud.alerts);
+  game.restartObj = BuildRestart;
+  root.GetInChildren<PoolingManager>()->UILIST.push_back({PoolingData::POST_LIST, BuildLetter, 1});
+  root.AddChild("LocalNotificationManager").Add<LocalNotificationManager>();
+}
+
+}  // namespace pluvenna
