@@ -7,6 +7,7 @@
 #include "content/sounds/sounds.h"
 #include "content/ui/shared_sprites.h"
 #include "content/windows/menu_panels.h"
+#include "content/windows/settings_windows.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "engine/audio/audio_source.h"
@@ -73,6 +74,7 @@ Routine BuildIslandScene(Node& scene) {
 
   const Hud hud = BuildHud(root, game);
   BuildMenuPanels(root, game, hud);
+  BuildSettingsWindows(root, game, hud);
 }
 
 }  // namespace pluvenna

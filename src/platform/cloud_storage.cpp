@@ -21,7 +21,8 @@ std::string EncodePath(std::string_view path) {
 StorageResult ResultOf(const HttpResponse& response) {
   if (response.IsSuccess()) return {.success = true, .bytes = response.body};
   if (!response.finished) return {.error = response.error};
-  return {.notFound = response.status == kHttpNotFound, .error = fmt::format("The storage answered with status {}", response.status)};
+  return {.notFound = response.status == kHttpNotFound,
+          .error = fmt::format("The storage answered with status {}", response.status)};
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ Sprite CollectionSpriteManager::Find(std::string_view slimeKey, std::string_view
 
 void CollectionSpriteManager::Put(std::string_view slimeKey, std::string_view slotKey, Bitmap picture) {
   // The book shows a picture at a quarter of its size.
-  mSprite[slimeKey][slotKey] = Sprite(std::make_shared<Texture>(std::move(picture), Sampling{.mipmaps = true}));
+  mSprite[slimeKey][slotKey] =
+      Sprite(std::make_shared<Texture>(std::move(picture), Sampling{.mipmaps = true}));
 }
 
 }  // namespace pluvenna

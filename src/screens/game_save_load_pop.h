@@ -1,4 +1,5 @@
-// Asks before a cloud save overwrites an earlier one, and before a cloud load replaces the game on the device.
+// Asks before a cloud save overwrites an earlier one, and before a cloud load replaces the game on the
+// device.
 #pragma once
 
 #include <string_view>

@@ -60,7 +60,8 @@ void PostList::Click() {
     click = false;
     success ? GameManager::Instance->mPostPop->Received(cash, mailLeft) : ShowNetworkError();
   };
-  SecurityManager::Instance->Request(ProcessType::POST, ActionType::POST_RECEIVE, postIndex, 0, Owned(*this, answered));
+  SecurityManager::Instance->Request(ProcessType::POST, ActionType::POST_RECEIVE, postIndex, 0,
+                                     Owned(*this, answered));
 }
 
 void PostPop::Refresh() {
@@ -82,7 +83,8 @@ void PostPop::UiUpdate(const std::vector<PostInfoItemArray>& data) {
     totalCashCount += mOrderList[i]->Cash();
   }
   allReceivePoss = !data.empty();
-  allReceiveButton->sprite = allReceivePoss ? ImageManager::Instance->redButton : ImageManager::Instance->offButton;
+  allReceiveButton->sprite =
+      allReceivePoss ? ImageManager::Instance->redButton : ImageManager::Instance->offButton;
   allReceiveText->SetText(StringData::REWARD_GET_ALL);
   emptyObj->SetActive(data.empty());
 }
@@ -94,11 +96,13 @@ void PostPop::AllReceive() {
     click = false;
     success ? Received(totalCashCount, mailLeft) : ShowNetworkError();
   };
-  SecurityManager::Instance->Request(ProcessType::POST, ActionType::POST_TOTAL_RECEIVE, 0, 0, Owned(*this, answered));
+  SecurityManager::Instance->Request(ProcessType::POST, ActionType::POST_TOTAL_RECEIVE, 0, 0,
+                                     Owned(*this, answered));
 }
 
 void PostPop::Received(std::int64_t cash, const std::string& mailLeft) {
-  if (SecurityManager::Instance->mGameInfoData.postCount <= 0) BadgeManager::Instance->BadgeOff(BADGE_KEY::SETTING_POST);
+  if (SecurityManager::Instance->mGameInfoData.postCount <= 0)
+    BadgeManager::Instance->BadgeOff(BADGE_KEY::SETTING_POST);
   if (cash > 0) ShowResult(StringData::GET_CASH, {RewardLine(StringData::CASH, cash)});
   UiUpdate(ReadReplyList<PostInfoItemArray>(mailLeft));
   GameManager::Instance->mMainUi->UiUpdate();

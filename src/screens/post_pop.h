@@ -1,5 +1,5 @@
-// The mailbox window and its rows. The mail lives on the server only: the window asks for the list whenever it
-// opens, and redraws it from the reply to each receipt.
+// The mailbox window and its rows. The mail lives on the server only: the window asks for the list whenever
+// it opens, and redraws it from the reply to each receipt.
 #pragma once
 
 #include <cstdint>

@@ -24,10 +24,12 @@ void ServiceCenterPop::WriteTo(Category category) {
   PlayUiButtonSound();
   const Platform& platform = *Platform::Instance;
   const std::string body =
-      fmt::format("User Id : {}\r\nVersion : {}\r\nOS : {}\r\nDevice : {}", GameManager::Instance->mSettingPop->DisplayedId(),
-                  ApplicationVersion(), platform.device.operatingSystem, platform.device.model);
+      fmt::format("User Id : {}\r\nVersion : {}\r\nOS : {}\r\nDevice : {}",
+                  GameManager::Instance->mSettingPop->DisplayedId(), ApplicationVersion(),
+                  platform.device.operatingSystem, platform.device.model);
   const EmailData& email = DataManager::Instance->mServiceCenterData.data[category];
-  platform.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", email.emailAddress, email.emailTitle, MyEscapeURL(body)));
+  platform.OpenUrl(
+      fmt::format("mailto:{}?subject={}&body={}", email.emailAddress, email.emailTitle, MyEscapeURL(body)));
 }
 
 }  // namespace pluvenna

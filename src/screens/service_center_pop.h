@@ -1,4 +1,5 @@
-// The support window. Each button opens the player's mail program on a letter that says who and what is asking.
+// The support window. Each button opens the player's mail program on a letter that says who and what is
+// asking.
 #pragma once
 
 #include <string>

@@ -44,7 +44,9 @@ void AskFirst(GameSaveLoadPop::Kind kind, const char* title, const char* questio
 
 }  // namespace
 
-std::string SettingPop::DisplayedId() const { return idFirst + Account().memberIdx + std::to_string(idSecond); }
+std::string SettingPop::DisplayedId() const {
+  return idFirst + Account().memberIdx + std::to_string(idSecond);
+}
 
 void SettingPop::Refresh() {
   const ImageManager& images = *ImageManager::Instance;

@@ -20,7 +20,8 @@ bool Accept(const ServerReply<Data>& reply) {
     return false;
   }
   security.AcceptIdentity(reply.data.item, reply.serverTime);
-  if constexpr (requires { reply.data.item.saveTime; }) security.mGameInfoData.saveTime = reply.data.item.saveTime;
+  if constexpr (requires { reply.data.item.saveTime; })
+    security.mGameInfoData.saveTime = reply.data.item.saveTime;
   security.SaveGameInfo();
   return true;
 }
@@ -62,7 +63,8 @@ std::string GameManager::GetOS() { return kPlatformLetter; }
 
 std::string GameManager::GetServerUrl(std::string_view type) {
   using namespace ServerData;
-  for (const std::string_view endpoint : {MEMBER_INFO, GAME_SAVE, GAME_LOAD, POST_REQUEST, INTERNET_CHECK, TIME}) {
+  for (const std::string_view endpoint :
+       {MEMBER_INFO, GAME_SAVE, GAME_LOAD, POST_REQUEST, INTERNET_CHECK, TIME}) {
     if (type == endpoint) return Address(endpoint) + SecurityManager::Instance->IdentityParameter();
   }
   return "";

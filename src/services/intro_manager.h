@@ -1,5 +1,5 @@
-// Runs the intro scene: the title, the check of the server, the sign-in and the loading of the island. It lies
-// in `introObj`, which survives the change of scene until the island has started and destroys it.
+// Runs the intro scene: the title, the check of the server, the sign-in and the loading of the island. It
+// lies in `introObj`, which survives the change of scene until the island has started and destroys it.
 #pragma once
 
 #include <chrono>
@@ -79,7 +79,8 @@ class IntroManager : public Component, public Single<IntroManager> {
   void EditorLogin();
 
   std::string SetParameter(const std::string& id, const std::string& nickname) const;
-  std::string SetParameter(const std::string& id, const std::string& nickname, const std::string& guestId) const;
+  std::string SetParameter(const std::string& id, const std::string& nickname,
+                           const std::string& guestId) const;
 
  private:
   using Step = std::function<void()>;
@@ -102,7 +103,8 @@ class IntroManager : public Component, public Single<IntroManager> {
   void NotInternetLogin();
   void LoginFailed(std::string_view desc);
   void AuthenticateGames(Step authenticated, Step failed);
-  void SignInToCloud(const std::string& credential, std::function<void(const SignedInUser&)> signedIn, Step failed);
+  void SignInToCloud(const std::string& credential, std::function<void(const SignedInUser&)> signedIn,
+                     Step failed);
   void SignInOrGiveUp(const std::string& credential);
   void GoogleGuestLogin();
   void GoogleLoginSuccess(const std::string& id, const std::string& nickname, const std::string& guestId,

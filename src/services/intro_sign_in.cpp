@@ -62,7 +62,8 @@ void IntroManager::AppleLoginProcess() {
       credential ? SignInOrGiveUp(*credential) : LoginFailed(StringData::NETWORK_ERROR);
     }));
   };
-  BeginSignIn([=, this] { AuthenticateGames(toCloud, [this] { LoginFailed(StringData::GAMECENTER_ERROR); }); });
+  BeginSignIn(
+      [=, this] { AuthenticateGames(toCloud, [this] { LoginFailed(StringData::GAMECENTER_ERROR); }); });
 }
 
 void IntroManager::backup() {
@@ -75,7 +76,8 @@ void IntroManager::TestGuestLogin() {
 }
 
 void IntroManager::EditorLogin() {
-  BeginSignIn([this] { LoginSuccess(DeploymentSettings().editorMember, DeploymentSettings().editorMember, ""); });
+  BeginSignIn(
+      [this] { LoginSuccess(DeploymentSettings().editorMember, DeploymentSettings().editorMember, ""); });
 }
 
 void IntroManager::BeginSignIn(Step serverIsOpen) {
@@ -93,8 +95,9 @@ void IntroManager::ServerCheck(std::function<void(bool)> callback) {
     if (!reply.Succeeded() && !forceUpdate && !serverOver) Report(ServerCheckError(reply.status));
     callback(reply.Succeeded());
   };
-  AskServer<ServerOverData>(GetRequest(ServerData::Address(ServerData::VERSION) + SetParameter("", ""), connectionTime),
-                            Owned(*this, judge));
+  AskServer<ServerOverData>(
+      GetRequest(ServerData::Address(ServerData::VERSION) + SetParameter("", ""), connectionTime),
+      Owned(*this, judge));
 }
 
 void IntroManager::NotInternetLogin() {
@@ -133,17 +136,18 @@ void IntroManager::AuthenticateGames(Step authenticated, Step failed) {
   }));
 }
 
-void IntroManager::SignInToCloud(const std::string& credential, std::function<void(const SignedInUser&)> signedIn,
-                                 Step failed) {
+void IntroManager::SignInToCloud(const std::string& credential,
+                                 std::function<void(const SignedInUser&)> signedIn, Step failed) {
   SignIn().SignInWithCredential(credential, Owned(*this, [signedIn, failed](const SignInResult& result) {
-    if (result.status != SignInStatus::Succeeded) {
-      LogError("The sign-in to the cloud back-end ended early: {}", result.error);
-      return failed();
-    }
-    signedIn(result.user);
-    // The user's id becomes the member id, which no log may hold.
-    Log("User signed in successfully");
-  }));
+                                  if (result.status != SignInStatus::Succeeded) {
+                                    LogError("The sign-in to the cloud back-end ended early: {}",
+                                             result.error);
+                                    return failed();
+                                  }
+                                  signedIn(result.user);
+                                  // The user's id becomes the member id, which no log may hold.
+                                  Log("User signed in successfully");
+                                }));
 }
 
 void IntroManager::SignInOrGiveUp(const std::string& credential) {

@@ -26,7 +26,8 @@ void ServerLoadingUi::Hide(float time, std::function<void(bool)> callback, bool 
   });
 }
 
-void ServerLoadingUi::Hide(float time, PostCallback callback, bool result, std::vector<PostInfoItemArray> data) {
+void ServerLoadingUi::Hide(float time, PostCallback callback, bool result,
+                           std::vector<PostInfoItemArray> data) {
   const auto withMail = [callback = std::move(callback), data = std::move(data)](bool success) {
     if (callback) callback(success, data);
   };

@@ -49,7 +49,8 @@ std::deque<Wanted> ListedPictures() {
 
 // A damaged file counts as missing, so that a download mends it.
 bool ReadLocally(Wanted& wanted) {
-  if (const std::optional<std::string> bytes = ReadLocalPicture(wanted.name)) wanted.picture = DecodePng(*bytes);
+  if (const std::optional<std::string> bytes = ReadLocalPicture(wanted.name))
+    wanted.picture = DecodePng(*bytes);
   wanted.settled = wanted.picture.has_value();
   if (wanted.settled) Log("파일 확인 완료 !! {}", wanted.name.ToString());
   return wanted.settled;
@@ -68,9 +69,10 @@ void Arrive(Wanted& wanted, const StorageResult& result, const char* logPrefix) 
 }
 
 void Download(Wanted& wanted, const char* logPrefix) {
-  Platform::Instance->storage.GetBytes(
-      CloudPathOf(wanted.name), kMaxDownloadBytes,
-      Owned(wanted, [&wanted, logPrefix](const StorageResult& result) { Arrive(wanted, result, logPrefix); }));
+  Platform::Instance->storage.GetBytes(CloudPathOf(wanted.name), kMaxDownloadBytes,
+                                       Owned(wanted, [&wanted, logPrefix](const StorageResult& result) {
+                                         Arrive(wanted, result, logPrefix);
+                                       }));
 }
 
 bool AllSettled(const std::deque<Wanted>& listed) {

@@ -15,7 +15,9 @@ std::filesystem::path LocalPathOf(const PictureName& name) {
 
 }  // namespace
 
-std::string CloudPathOf(const PictureName& name) { return fmt::format("{}/{}", kPictureFolder, name.ToString()); }
+std::string CloudPathOf(const PictureName& name) {
+  return fmt::format("{}/{}", kPictureFolder, name.ToString());
+}
 
 std::optional<std::string> ReadLocalPicture(const PictureName& name) { return ReadFile(LocalPathOf(name)); }
 

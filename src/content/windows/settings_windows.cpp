@@ -27,14 +27,18 @@ SettingPop& BuildSettings(const Hud& hud) {
   auto [window, card] = Dialog<SettingPop>(hud.windows, {.name = "settingPop", .width = 940, .height = 1080});
   Title(card, "설정", style::kAqua);
   CloseButton(card).OnClick(window, &SettingPop::Close);
-  Node& grid = Well(card).Wide(style::kMargin).High(3 * kTile.y + 2 * kTileGap + 60).AtTop(style::kTitleRoom + 16);
+  Node& grid =
+      Well(card).Wide(style::kMargin).High(3 * kTile.y + 2 * kTileGap + 60).AtTop(style::kTitleRoom + 16);
 
   // Fills the grid from its upper left, three to a row.
   int place = 0;
   const auto tile = [&](const char* name, Sprite icon, Sprite face, void (SettingPop::*action)()) {
     const Vec2 cell(place % 3 - 1, 1 - place / 3);
     ++place;
-    return TileButton(grid, name, icon, "", face).Sized(kTile).Centered(cell * (kTile + kTileGap)).OnClick(window, action);
+    return TileButton(grid, name, icon, "", face)
+        .Sized(kTile)
+        .Centered(cell * (kTile + kTileGap))
+        .OnClick(window, action);
   };
   window.bgm = SwitchOf(tile("musicButton", "music_on", style::kYellow, &SettingPop::BgmSoundOnOff));
   window.effect = SwitchOf(tile("effectsButton", "sound_on", style::kYellow, &SettingPop::EffectSoundOnOff));
@@ -73,7 +77,8 @@ PostPop& BuildMailbox(Node& canvas) {
   auto [window, card] = Dialog<PostPop>(canvas, {.name = "postPop", .width = 1020, .height = 1240});
   Title(card, "우편함");
   CloseButton(card).OnClick(window, &PostPop::Close);
-  const ListWidget list = ScrollView(card).Filling({style::kMargin, style::kTitleRoom + 16, style::kMargin, 200});
+  const ListWidget list =
+      ScrollView(card).Filling({style::kMargin, style::kTitleRoom + 16, style::kMargin, 200});
   window.parent = list.content;
 
   Node& empty = Group(card, "emptyMailbox").Centered({0, 60}).Hidden();
@@ -91,7 +96,8 @@ PostPop& BuildMailbox(Node& canvas) {
 }
 
 ServiceCenterPop& BuildSupport(Node& canvas) {
-  auto [window, card] = Dialog<ServiceCenterPop>(canvas, {.name = "serviceCenterPop", .width = 760, .height = 660});
+  auto [window, card] =
+      Dialog<ServiceCenterPop>(canvas, {.name = "serviceCenterPop", .width = 760, .height = 660});
   Title(card, StringData::SERVICE_CENTER, style::kLime);
   CloseButton(card).OnClick(window, &ServiceCenterPop::Close);
   Node& column = Column(card, 24).Filling({0, style::kTitleRoom, 0, style::kMargin});
@@ -121,14 +127,17 @@ LanguagePop& BuildLanguageChoice(Node& canvas) {
   Node& column = Column(card, 22).Filling({0, style::kTitleRoom, 0, style::kMargin});
   for (const Choice& choice : kChoices) {
     const auto choose = std::bind_front(&LanguagePop::LanguageChange, &window, choice.language);
-    window.buttonImage.push_back(
-        PillButton(column, choice.name, choice.caption, style::kOff).Sized({520, 128}).OnClick(window, choose).face);
+    window.buttonImage.push_back(PillButton(column, choice.name, choice.caption, style::kOff)
+                                     .Sized({520, 128})
+                                     .OnClick(window, choose)
+                                     .face);
   }
   return window;
 }
 
 GameSaveLoadPop& BuildSaveLoadQuestion(Node& canvas) {
-  auto [window, card] = Dialog<GameSaveLoadPop>(canvas, {.name = "gameSaveLoadPop", .width = 880, .height = 620});
+  auto [window, card] =
+      Dialog<GameSaveLoadPop>(canvas, {.name = "gameSaveLoadPop", .width = 880, .height = 620});
   window.titleText = Title(card, "", style::kSky);
   Node& well = Well(card).Filling({style::kMargin, style::kTitleRoom + 16, style::kMargin, 200});
   window.descText = Label(well, style::kBody).Filling(24);
