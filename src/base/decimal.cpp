@@ -41,58 +41,61 @@ constexpr double kExactWholeLimit = 1e15;
 // An unsigned integer of 192 bits: room for the exact sum or product of any two coefficients.
 class Decimal::Wide {
  public:
-  Wide(Bits value = 0) : top(0), bottom(value) {}
+  Wide(Bits value = 0) : Wide(0, value) {}
 
   static Wide Product(Bits a, Bits b) {
     const Bits a0 = Limb(a), a1 = a >> 64, b0 = Limb(b), b1 = b >> 64;
-    const Bits middle = a0 * b1 + a1 * b0;
-    return Wide(Limb(a1 * b1), a0 * b0) + Wide(Limb(middle >> 64), middle << 64);
+    const Bits cross = a0 * b1 + a1 * b0;
+    return Wide(Limb(a1 * b1), a0 * b0) + Wide(Limb(cross >> 64), cross << 64);
   }
 
-  Wide operator+(Wide other) const {
-    const Bits sum = bottom + other.bottom;
-    return {top + other.top + (sum < bottom), sum};
+  Wide operator+(const Wide& other) const {
+    const Bits sum = Narrow() + other.Narrow();
+    return {top + other.top + (sum < Narrow()), sum};
   }
-  Wide operator-(Wide other) const {
-    return {top - other.top - (bottom < other.bottom), bottom - other.bottom};
+  Wide operator-(const Wide& other) const {
+    return {top - other.top - (Narrow() < other.Narrow()), Narrow() - other.Narrow()};
   }
   auto operator<=>(const Wide&) const = default;
 
-  bool FitsCoefficient() const { return top == 0 && bottom < kCoefficientLimit; }
-  Bits Narrow() const { return bottom; }
+  // The lower 128 bits.
+  Bits Narrow() const { return Bits{middle} << 64 | bottom; }
 
   // No more digits than must be dropped for the rest to fit a coefficient, and usually exactly those.
   int SurplusDigits() const {
-    if (FitsCoefficient()) return 0;
-    const int bits = top ? 128 + std::bit_width(top) : 64 + std::bit_width(Limb(bottom >> 64));
-    // 77/256 is just below the decimal digits in one bit.
-    return (bits - kCoefficientBits - 1) * 77 / 256 + 1;
+    const int bits = top ? 128 + std::bit_width(top) : 64 + std::bit_width(middle);
+    // 77/256 is the number of decimal digits in one bit, rounded down.
+    return bits <= kCoefficientBits ? 0 : (bits - kCoefficientBits - 1) * 77 / 256 + 1;
   }
 
   // Divides in place and returns the remainder.
   std::uint64_t Divide(std::uint64_t divisor) {
-    const Bits upper = Bits{top % divisor} << 64 | bottom >> 64;
-    const Bits upperQuotient = upper / divisor;
-    const Bits lower = (upper - upperQuotient * divisor) << 64 | Limb(bottom);
-    const Bits lowerQuotient = lower / divisor;
-    *this = {top / divisor, upperQuotient << 64 | lowerQuotient};
-    return Limb(lower - lowerQuotient * divisor);
+    return DivideLimb(bottom, DivideLimb(middle, DivideLimb(top, 0, divisor), divisor), divisor);
   }
 
  private:
-  Wide(std::uint64_t top, Bits bottom) : top(top), bottom(bottom) {}
+  Wide(std::uint64_t top, Bits rest) : top(top), middle(Limb(rest >> 64)), bottom(Limb(rest)) {}
 
   static std::uint64_t Limb(Bits value) { return static_cast<std::uint64_t>(value); }
 
-  std::uint64_t top;
-  Bits bottom;
+  // One step of a long division. The leading limbs are mostly too small to need the slow instruction.
+  static std::uint64_t DivideLimb(std::uint64_t& limb, std::uint64_t carried, std::uint64_t divisor) {
+    const Bits dividend = Bits{carried} << 64 | limb;
+    limb = dividend < divisor ? 0 : Limb(dividend / divisor);
+    return Limb(dividend) - limb * divisor;
+  }
+
+  std::uint64_t top, middle, bottom;
 };
 
-Decimal::Wide Decimal::CoefficientAt(int widerScale) const {
+inline Decimal::Wide Decimal::CoefficientAt(int widerScale) const {
+  if (widerScale == scale) return Coefficient();
   return Wide::Product(Coefficient(), kPowersOfTen[widerScale - scale]);
 }
 
-Decimal Decimal::Rounded(Wide coefficient, int scale, bool negative, bool inexact) {
+// Inlined, because handing a Wide over through memory costs as much as the arithmetic.
+[[gnu::always_inline]] inline Decimal Decimal::Rounded(Wide coefficient, int scale, bool negative,
+                                                       bool inexact) {
   std::uint64_t dropped = 0;
   std::uint64_t unit = 1;
   while (const int surplus = std::max(coefficient.SurplusDigits(), scale - kMaxScale)) {
@@ -106,8 +109,11 @@ Decimal Decimal::Rounded(Wide coefficient, int scale, bool negative, bool inexac
 
   const Bits kept = coefficient.Narrow();
   const bool roundsUp = dropped > unit - dropped || (dropped == unit - dropped && (inexact || kept % 2 == 1));
-  if (roundsUp && kept + 1 == kCoefficientLimit) return Rounded(kCoefficientLimit, scale, negative);
-  return Decimal(kept + roundsUp, scale, negative);
+  if (kept + roundsUp < kCoefficientLimit) return Decimal(kept + roundsUp, scale, negative);
+
+  // Rounding up has just overflowed the coefficient, so one more digit has to go.
+  if (scale == 0) Overflow();
+  return Decimal((kCoefficientLimit + 5) / 10, scale - 1, negative);
 }
 
 Decimal::Decimal(double number) {
@@ -183,7 +189,7 @@ double Decimal::ToDouble() const {
 std::size_t Decimal::Hash() const { return std::hash<double>()(ToDouble()); }
 
 Decimal operator+(Decimal a, Decimal b) {
-  const int scale = std::max(a.scale, b.scale);
+  const int scale = std::max<int>(a.scale, b.scale);
   const Decimal::Wide x = a.CoefficientAt(scale), y = b.CoefficientAt(scale);
   if (a.negative == b.negative) return Decimal::Rounded(x + y, scale, a.negative);
   return x < y ? Decimal::Rounded(y - x, scale, b.negative) : Decimal::Rounded(x - y, scale, a.negative);
@@ -211,8 +217,8 @@ Decimal operator/(Decimal a, Decimal b) {
 }
 
 std::weak_ordering operator<=>(Decimal a, Decimal b) {
-  if (a.negative != b.negative) return b.negative <=> a.negative;
-  const int scale = std::max(a.scale, b.scale);
+  if (a.negative != b.negative) return a.negative ? std::weak_ordering::less : std::weak_ordering::greater;
+  const int scale = std::max<int>(a.scale, b.scale);
   const Decimal::Wide x = a.CoefficientAt(scale), y = b.CoefficientAt(scale);
   return a.negative ? y <=> x : x <=> y;
 }

@@ -63,7 +63,7 @@ class Decimal {
   constexpr Decimal(Bits coefficient, int scale, bool negative)
       : low(static_cast<std::uint64_t>(coefficient)),
         high(static_cast<std::uint32_t>(coefficient >> 64)),
-        scale(static_cast<std::uint8_t>(scale)),
+        scale(static_cast<std::uint32_t>(scale)),
         negative(negative && coefficient != 0) {}
 
   // The nearest number to `coefficient` at `scale`. `inexact` says that digits beyond it were cut off.
@@ -73,9 +73,10 @@ class Decimal {
   Wide CoefficientAt(int widerScale) const;
 
   std::uint64_t low = 0;
-  std::uint32_t high = 0;
-  std::uint8_t scale = 0;
-  bool negative = false;
+  // Bit fields, so that a whole number is made and handed on in two registers.
+  std::uint64_t high : 32 = 0;
+  std::uint64_t scale : 31 = 0;
+  std::uint64_t negative : 1 = false;
 };
 
 }  // namespace pluvenna

@@ -31,8 +31,14 @@ Decimal MantissaAt(const Cost& amount, int digit) {
   return digit == amount.digit ? amount.value : amount.value * Alignment(digit - amount.digit);
 }
 
-Cost Upward(const Cost& amount) {
+Cost Carry(const Cost& amount) {
   if (amount.value < kGroupSize) return amount;
+  return Cost::Unnormalised(MantissaAt(amount, amount.digit + 1), amount.digit + 1);
+}
+
+Cost Upward(const Cost& amount) {
+  // Nearly every mantissa is clearly less than two groups up, and needs no logarithm.
+  if (amount.value < kGroupSize * kGroupSize - 1) return Carry(amount);
   const int digit = amount.digit + static_cast<int>(GroupsAbove(amount.value.ToDouble()));
   return Cost::Unnormalised(MantissaAt(amount, digit), digit);
 }
@@ -45,11 +51,6 @@ Cost Downward(Cost amount) {
     amount = Cost::Unnormalised(amount.value * kGroupSize, amount.digit - 1);
   }
   return amount;
-}
-
-Cost Carry(const Cost& amount) {
-  if (amount.value < kGroupSize) return amount;
-  return Cost::Unnormalised(MantissaAt(amount, amount.digit + 1), amount.digit + 1);
 }
 
 // A quotient can have fewer than no groups, which no text could show. It becomes a fraction at group 0.

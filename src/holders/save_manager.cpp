@@ -61,7 +61,9 @@ void SaveManager::AutoSaveinitialize() {
 Routine SaveManager::AutoSave() {
   while (true) {
     while (!CanSave()) co_await NextFrame();
+    passUnderWay = true;
     co_await SavePass();
+    passUnderWay = false;
     co_await Seconds(kSecondsBetweenPasses);
   }
 }

@@ -51,6 +51,9 @@ class SaveManager : public Component, public Single<SaveManager> {
   void AutoSaveStop() { autoSaveStop = true; }
   void AutoSaveStart() { autoSaveStop = false; }
 
+  // A pass has taken its snapshot and is waiting for its worker.
+  bool PassUnderWay() const { return passUnderWay; }
+
  protected:
   void Awake() override;
 
@@ -64,6 +67,7 @@ class SaveManager : public Component, public Single<SaveManager> {
   LiveRecords live;
   bool autoSaveStop = false;
   bool autoSaveRunning = false;
+  bool passUnderWay = false;
   // Lets a pass notice that something newer than its snapshot was saved while its worker ran.
   std::uint64_t saveCount = 0;
 };

@@ -1,7 +1,8 @@
 #include "engine/ui/rich_text.h"
 
-#include <bit>
 #include <charconv>
+
+#include "base/utf8.h"
 
 namespace pluvenna {
 namespace {
@@ -9,10 +10,14 @@ namespace {
 constexpr unsigned kLargestSize = 400;
 
 // Softer than the pure colours, so that they sit well on the cream cards.
-constexpr std::pair<std::string_view, Color> kNamedColors[] = {
-    {"red", Color::Hex(0xF0484F)},    {"orange", Color::Hex(0xF08A24)}, {"yellow", Color::Hex(0xFFD23F)},
-    {"green", Color::Hex(0x4CA83C)},  {"blue", Color::Hex(0x2F95DC)},   {"purple", Color::Hex(0x8F62E0)},
-    {"white", kWhite},                {"black", kBlack}};
+constexpr std::pair<std::string_view, Color> kNamedColors[] = {{"red", Color::Hex(0xF0484F)},
+                                                               {"orange", Color::Hex(0xF08A24)},
+                                                               {"yellow", Color::Hex(0xFFD23F)},
+                                                               {"green", Color::Hex(0x4CA83C)},
+                                                               {"blue", Color::Hex(0x2F95DC)},
+                                                               {"purple", Color::Hex(0x8F62E0)},
+                                                               {"white", kWhite},
+                                                               {"black", kBlack}};
 
 std::optional<unsigned> ParseDigits(std::string_view digits, int base) {
   unsigned value = 0;
@@ -24,7 +29,8 @@ std::optional<Color> ParseColor(std::string_view value) {
   for (const auto& [name, color] : kNamedColors) {
     if (value == name) return color;
   }
-  const std::optional<unsigned> bits = value.starts_with('#') ? ParseDigits(value.substr(1), 16) : std::nullopt;
+  const std::optional<unsigned> bits =
+      value.starts_with('#') ? ParseDigits(value.substr(1), 16) : std::nullopt;
   if (bits && value.size() == 7) return Color::Hex(*bits);
   if (bits && value.size() == 9) return Color::Hex(*bits >> 8, (*bits & 0xFF) / 255.0f);
   return {};
@@ -60,22 +66,6 @@ struct OpenTags {
   std::vector<std::optional<float>> sizes{std::nullopt};
 };
 
-// Consumes one character, or one byte when there is none to be read.
-std::optional<char32_t> ReadCharacter(std::string_view& text) {
-  const unsigned char lead = text.front();
-  text.remove_prefix(1);
-  const int length = std::countl_one(lead);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return {};
-  char32_t character = lead & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    if (text.empty() || (text.front() & 0xC0) != 0x80) return {};
-    character = character << 6 | (text.front() & 0x3F);
-    text.remove_prefix(1);
-  }
-  return character;
-}
-
 }  // namespace
 
 std::vector<Letter> ParseRichText(std::string_view markup) {
@@ -83,8 +73,8 @@ std::vector<Letter> ParseRichText(std::string_view markup) {
   OpenTags open;
   while (!markup.empty()) {
     if (open.Read(markup)) continue;
-    if (const auto character = ReadCharacter(markup)) {
-      letters.push_back({*character, open.colors.back(), open.sizes.back()});
+    if (const char32_t character = TakeCodePoint(markup); character != kReplacementCharacter) {
+      letters.push_back({character, open.colors.back(), open.sizes.back()});
     }
   }
   return letters;
