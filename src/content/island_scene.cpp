@@ -1,9 +1,11 @@
 #include "content/island_scene.h"
 
+#include "content/activities/activity_spots.h"
 #include "content/effects/effects.h"
 #include "content/hud/hud.h"
 #include "content/island/island.h"
 #include "content/rides/rides.h"
+#include "content/slimes/slimes.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/shared_sprites.h"
 #include "content/windows/menu_panels.h"
@@ -66,6 +68,8 @@ Routine BuildIslandScene(Node& scene) {
   co_await NextFrame();
 
   BuildIsland(root, game);
+  BuildActivitySpots(root, game);
+  BuildSlimes(root, game);
   BuildRides(root, game);
   co_await NextFrame();
 
