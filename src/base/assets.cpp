@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
-
+#include "base/files.h"
 #include "base/user_error.h"
 
 namespace pluvenna {
@@ -26,9 +24,9 @@ std::filesystem::path AssetPath(const std::filesystem::path& relative) {
 
 std::string ReadAsset(const std::filesystem::path& relative) {
   const std::filesystem::path path = AssetPath(relative);
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw UserError(fmt::format("Cannot read {}: reinstall the game's assets.", path.string()));
-  return {std::istreambuf_iterator<char>(file), {}};
+  std::optional<std::string> bytes = ReadFile(path);
+  if (!bytes) throw UserError(fmt::format("Cannot read {}: reinstall the game's assets.", path.string()));
+  return std::move(*bytes);
 }
 
 }  // namespace pluvenna

@@ -40,16 +40,19 @@ void CheckUser(const UserInfoData& user) {
   });
 }
 
-void CheckRide(const BuildingData& ride, const std::string& key) {
-  RequireKey("index", ride.index, kRideCount, key);
+// Ride i stands on background i, and so does activity i. Neither has a record before that is open.
+int OpenBackgrounds(const SavedGame& game) { return game.user.backgroundlevel + 1; }
+
+void CheckRide(const BuildingData& ride, const std::string& key, const SavedGame& game) {
+  RequireKey("index", ride.index, std::min(OpenBackgrounds(game), kRideCount), key);
   RequireIndex("buildIndex", ride.buildIndex, kRideCount);
 }
 
-void CheckActivity(const Table<ActivityData>& spots, const std::string& activityKey) {
+void CheckActivity(const Table<ActivityData>& spots, const std::string& activityKey, const SavedGame& game) {
   for (const auto& entry : spots) {
     const ActivityData& spot = entry.second;
     CheckWithin(entry.first, [&] {
-      RequireKey("index", spot.index, kBackgroundCount, activityKey);
+      RequireKey("index", spot.index, OpenBackgrounds(game), activityKey);
       RequireKey("subIndex", spot.subIndex, kActivitySpotCounts[spot.index], entry.first);
     });
   }
@@ -63,7 +66,6 @@ void CheckErrand(const SlimeData& slime, const SavedGame& game) {
   if (IsActivityStep(slime.state)) {
     const Table<ActivityData>* const spots = game.activities.data.Find(slime.actStrIndex);
     Require(spots && spots->contains(slime.actStrSubIndex), "actStrIndex", "must name a spot");
-    RequireKey("actIndex", slime.actIndex, game.user.backgroundlevel + 1, slime.actStrIndex);
   }
 }
 
@@ -76,6 +78,15 @@ void CheckSlime(const SlimeData& slime, const std::string& key, const SavedGame&
   Require(slime.buildingOrder >= 0, "buildingOrder", "must not be negative");
   CheckEach("partsIndex", slime.partsIndex, [](int prop, int) { RequireIndex("prop", prop, kPartsCount); });
   CheckErrand(slime, game);
+}
+
+template <class Entry>
+void CheckSlot(const char* slotKey, const Table<Entry>& table, const SavedGame& game,
+               void (*check)(const Entry&, const std::string&, const SavedGame&)) {
+  CheckWithin(slotKey, [&] {
+    CheckEachKeyed("data", table,
+                   [&](const Entry& entry, const std::string& key) { check(entry, key, game); });
+  });
 }
 
 }  // namespace
@@ -122,12 +133,9 @@ SavedGame ReadSavedGame(const ISaveData& slots) {
   SavedGame game{ReadSlot<ISlimeData>(slots, DATA::SLIME), ReadSlot<IBuildingData>(slots, DATA::BUILDING),
                  ReadSlot<IActivityData>(slots, DATA::ACTIVITY), ReadSlot<UserInfoData>(slots, DATA::USER)};
   CheckWithin(DATA::USER, [&] { CheckUser(game.user); });
-  CheckWithin(DATA::BUILDING, [&] { CheckEachKeyed("data", game.buildings.data, CheckRide); });
-  CheckWithin(DATA::ACTIVITY, [&] { CheckEachKeyed("data", game.activities.data, CheckActivity); });
-  CheckWithin(DATA::SLIME, [&] {
-    CheckEachKeyed("data", game.slimes.data,
-                   [&](const SlimeData& slime, const std::string& key) { CheckSlime(slime, key, game); });
-  });
+  CheckSlot(DATA::BUILDING, game.buildings.data, game, CheckRide);
+  CheckSlot(DATA::ACTIVITY, game.activities.data, game, CheckActivity);
+  CheckSlot(DATA::SLIME, game.slimes.data, game, CheckSlime);
   return game;
 }
 
