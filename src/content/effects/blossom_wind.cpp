@@ -19,7 +19,8 @@ constexpr Color kDeepBlossom = Color::Hex(0xFF8FBA);
 
 void AddMoon(Node& group) {
   Node& moon = group.AddChild("moon", kMoon);
-  AddCard(moon, "halo", {0, 0, 10}, 5 * kMoonRadius, SpriteMaterial("glow", Laid::AsLight), kMagicLight.WithAlpha(0.4f));
+  AddCard(moon, "halo", {0, 0, 10}, 5 * kMoonRadius, SpriteMaterial("glow", Laid::AsLight),
+          kMagicLight.WithAlpha(0.4f));
   AddCard(moon, "face", {}, 2 * kMoonRadius, SpriteMaterial("effects/moon"), kWhite);
 }
 
@@ -28,9 +29,11 @@ void AddShafts(Node& group) {
   struct Shaft {
     float x, width, opacity;
   };
-  constexpr float kLength = 62;
-  for (const auto [x, width, opacity] : {Shaft{-10, 9, 0.16f}, {0, 5, 0.2f}, {9, 11, 0.18f}, {19, 6, 0.16f}}) {
-    AddCard(group, "shaft", {x, 14, 4}, 1, SpriteMaterial("glow", Laid::AsGlare), kMagicLight.WithAlpha(opacity))
+  constexpr float kLength = 52;
+  for (const auto [x, width, opacity] :
+       {Shaft{-10, 9, 0.16f}, {0, 5, 0.2f}, {9, 11, 0.18f}, {19, 6, 0.16f}}) {
+    AddCard(group, "shaft", {x - 2, 9, 4}, 1, SpriteMaterial("glow", Laid::AsGlare),
+            kMagicLight.WithAlpha(opacity))
         .SetLocalRotation(Euler(0, 0, -24 + 0.5f * x))
         .SetLocalScale({width, kLength, 1});
   }
@@ -47,12 +50,16 @@ Shape BlossomTree() {
                    .Gradient(Color::Hex(0x7A5068), Color::Hex(0xA06C78));
 
   Random random(7);
-  for (const Vec4 bough : {Vec4{0.5f, 4.3f, 0.3f, 1.15f}, {-1.2f, 3.6f, 0, 0.95f}, {1.8f, 4, 0, 0.95f}, {2.9f, 3.4f, 0, 0.7f},
+  for (const Vec4 bough : {Vec4{0.5f, 4.3f, 0.3f, 1.15f},
+                           {-1.2f, 3.6f, 0, 0.95f},
+                           {1.8f, 4, 0, 0.95f},
+                           {2.9f, 3.4f, 0, 0.7f},
                            {0.4f, 3.5f, -0.7f, 0.7f}}) {
     const auto shade = [](const Shape& puff) { return puff.Gradient(kDeepBlossom, kPaleBlossom); };
     tree += shade(Sphere(bough.w, 14, 8).Scaled(1, 0.78f, 1)).At(Vec3(bough));
     for (int i = 0; i < 6; ++i) {
-      const Vec3 outward = Euler(0, 0, 60.0f * i + random.Float(-20, 20)) * Vec3(0.8f, 0, -0.4f) * Vec3(1, 0.62f, 1);
+      const Vec3 outward =
+          Euler(0, 0, 60.0f * i + random.Float(-20, 20)) * Vec3(0.8f, 0, -0.4f) * Vec3(1, 0.62f, 1);
       tree += shade(Sphere(bough.w * random.Float(0.38f, 0.52f), 10, 6)).At(Vec3(bough) + outward * bough.w);
     }
   }
@@ -83,7 +90,7 @@ ParticleSystem& AddBlossoms(Node& group) {
                       .sizeOverLife = {0, 1, 1, 1, 1, 1, 1, 0},
                       .spin = {150, 380},
                       .colors = {kPaleBlossom, palette::kBlossom, kDeepBlossom, kWhite}};
-  ParticleSystem& petals = AddParticles(group, "petals", {-22, 14, -2}, drift);
+  ParticleSystem& petals = AddParticles(group, "petals", {-22, 13, -8}, drift);
   petals.maxParticles = 620;
 
   drift.material = SpriteMaterial("effects/blossom");

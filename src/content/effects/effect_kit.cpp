@@ -71,13 +71,12 @@ const MaterialPtr& SpriteMaterial(const std::string& name, Laid laid) {
   static std::map<std::pair<std::string, Laid>, MaterialPtr> materials;
   MaterialPtr& material = materials[{name, laid}];
   if (!material) {
-    // Light is added first, so that it never washes out the coloured sprites in it.
     material = MakeMaterial(
         {.shader = "sprite",
          .blend = laid == Laid::AsPaint ? Blend::Alpha : Blend::Additive,
          .doubleSided = true,
          .depthTest = laid != Laid::AsGlare,
-         .order = laid == Laid::AsPaint ? 11 : 10,
+         .order = laid == Laid::AsPaint ? kPaintOrder : kLightOrder,
          .properties = {{"_MainTex", std::make_shared<Texture>(name, kSpriteSize)}, {"_Lead", 0.3f}}});
   }
   return material;

@@ -12,6 +12,10 @@ namespace pluvenna::effects {
 // The warm white of all magic light.
 inline constexpr Color kMagicLight = Color::Hex(0xFFF3B8);
 
+// Light is added first, so that it never washes out the coloured things in it.
+inline constexpr int kLightOrder = 10;
+inline constexpr int kPaintOrder = 11;
+
 // Seven pastels, from red to violet.
 const std::vector<Color>& Rainbow();
 

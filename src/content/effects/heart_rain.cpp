@@ -13,8 +13,8 @@ using namespace effects;
 
 constexpr float kCloudBase = 21;
 // The shower reaches from just ahead of the camera to the far side of the island.
-constexpr Vec3 kShowerCenter{0, kCloudBase, -6};
-constexpr Vec3 kShowerArea{50, 0, 66};
+constexpr Vec3 kShowerCenter{0, kCloudBase, -12};
+constexpr Vec3 kShowerArea{44, 0, 60};
 
 struct Cloud {
   Vec3 position;
@@ -93,7 +93,7 @@ void AddHearts(Node& group) {
   AddParticles(group, "hearts", kShowerCenter,
                {.material = SpriteMaterial("heart"),
                 .rate = 50,
-                .box = kShowerArea * 0.7f,
+                .box = kShowerArea * 0.75f,
                 .life = kFallSeconds,
                 .velocity = {-0.8f, -kCloudBase / kFallSeconds, 0},
                 .sway = 0.7f,

@@ -80,7 +80,7 @@ ParticleSystem& BuildSparkles(Node& foot) {
 Shape Seed() {
   const std::vector<Vec2> profile{{0, -0.4f},    {0.3f, -0.32f}, {0.42f, -0.06f},
                                   {0.3f, 0.24f}, {0.1f, 0.44f},  {0, 0.58f}};
-  return Lathe(Spline2D(profile, 3), 18).Gradient(Color::Hex(0xFF8F7A), Color::Hex(0xFFE270));
+  return Lathe(Spline2D(profile, 3), 18).Gradient(Color::Hex(0xFF7FA6), Color::Hex(0xFFE9A0));
 }
 
 // The seed swells three times under the crown, lets go, floats to the ground, and rocks ever harder.
@@ -112,7 +112,9 @@ void WriteRipening(Clip& show) {
 Animation& BuildBurst(Node& foot) {
   Node& burst = AddHidden(foot, "burst").SetLocalPosition(kCradle);
   Node& seed = burst.AddChild("seed");
-  AddPart(seed, "drop", {}, Seed().ToMesh());
+  // Painted over the glare around it, which would otherwise bleach it.
+  AddPart(seed, "drop", {}, Seed().ToMesh(),
+          MakeMaterial({.shader = "luminous", .blend = Blend::Alpha, .order = kPaintOrder}));
   AddCard(seed, "aura", {}, 2, SpriteMaterial("glow", Laid::AsGlare), kMagicLight.WithAlpha(0.3f));
   AddCard(seed, "shine", {0, 0, 0.1f}, 3, SpriteMaterial("rays", Laid::AsGlare),
           kMagicLight.WithAlpha(0.35f));

@@ -172,8 +172,9 @@ void WriteHide(Clip& hide) {
 Animator& BuildMagicTreeModel(Node& parent) {
   Node& model = parent.AddChild("model");
   AddCrown(AddPart(model, "trunk", {}, Trunk().ToMesh()));
-  AddPart(model, "rainbow", {0, 2.7f, 1.6f}, RainbowArch().ToMesh(),
-          MakeMaterial({.shader = "unlit", .blend = Blend::Alpha, .doubleSided = true, .order = 11}));
+  AddPart(
+      model, "rainbow", {0, 2.7f, 1.6f}, RainbowArch().ToMesh(),
+      MakeMaterial({.shader = "unlit", .blend = Blend::Alpha, .doubleSided = true, .order = kPaintOrder}));
 
   auto states = std::make_shared<AnimatorController>();
   WriteShow(states->Add("Show", kShowSeconds, {.fade = 0}));

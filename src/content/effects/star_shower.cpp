@@ -54,22 +54,23 @@ void AddSeaGlitter(Node& group) {
 }
 
 ParticleSystem& AddShootingStars(Node& group) {
-  constexpr float kHeight = 36;
+  constexpr float kHeight = 38;
   constexpr float kFallSeconds = 1.7f;
-  constexpr Vec3 kLandingCenter{0, 0, -8};
-  constexpr Vec3 kFlight{-24, -kHeight, -14};
-  ParticleSystem& stars = AddParticles(group, "stars", kLandingCenter - kFlight,
-                                       {.material = SpriteMaterial("effects/comet"),
-                                        .facing = Facing::Velocity,
-                                        .stretch = 8,
-                                        .rate = 16,
-                                        .box = {36, 0, 50},
-                                        // Long enough for the tail to follow the head under.
-                                        .life = kFallSeconds + 0.3f,
-                                        .velocity = kFlight / kFallSeconds,
-                                        .size = {1.7f, 2.6f},
-                                        .colors = {palette::kYellow, kMagicLight, Color::Hex(0xFFC4E4), Color::Hex(0xB4ECFF)},
-                                        .alphaOverLife = {0, 1, 1, 1, 1, 1, 1, 1, 1, 0}});
+  constexpr Vec3 kLandingCenter{0, 0, -17};
+  constexpr Vec3 kFlight{-20, -kHeight, -34};
+  ParticleSystem& stars =
+      AddParticles(group, "stars", kLandingCenter - kFlight,
+                   {.material = SpriteMaterial("effects/comet"),
+                    .facing = Facing::Velocity,
+                    .stretch = 8,
+                    .rate = 12.5f,
+                    .box = {26, 0, 38},
+                    // Long enough for the tail to follow the head under.
+                    .life = kFallSeconds + 0.3f,
+                    .velocity = kFlight / kFallSeconds,
+                    .size = {1.7f, 2.6f},
+                    .colors = {palette::kYellow, kMagicLight, Color::Hex(0xFFC4E4), Color::Hex(0xB4ECFF)},
+                    .alphaOverLife = {0, 1, 1, 1, 1, 1, 1, 1, 1, 0}});
   stars.playOnEnable = false;
   stars.trigger = {{-kInfinity, -kInfinity, -kInfinity}, {kInfinity, map::kSeaLevel, kInfinity}};
   stars.GetNode().Add<NightWaterCtrl>().part = &stars;
@@ -95,7 +96,8 @@ ShootingStarEffectCtrl& BuildStarShower(Node& parent, const Weather& weather) {
   ClipPair(*night.litghtRayAnim, "ShootingEffecLR").FadeRenderers();
 
   night.spotLightObj = &AddHidden(node, "spotLight");
-  AddDecal(*night.spotLightObj, "pool", {0, 0, -2}, 34, SpriteMaterial("glow", Laid::AsGlare), kMagicLight.WithAlpha(0.2f));
+  AddDecal(*night.spotLightObj, "pool", {0, 0, -2}, 34, SpriteMaterial("glow", Laid::AsGlare),
+           kMagicLight.WithAlpha(0.2f));
   night.spotLightAnim = &night.spotLightObj->Add<Animation>();
   ClipPair(*night.spotLightAnim, "ShootingEffectSpot").FadeRenderers();
 
