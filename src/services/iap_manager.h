@@ -1,13 +1,50 @@
-// Buys the store's products. One lives for the whole run of the application.
+// The game's client of the store's purchase service. One lives for the whole run of the application.
+//
+// Every purchase that the service delivers is reported to the game server, and stays pending with the service
+// until the server has answered. So one whose report is lost comes again at the next start of the island.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "engine/scene/single.h"
+#include "platform/purchase_service.h"
 
 namespace pluvenna {
 
-class IAPManager : public Component, public Single<IAPManager> {
+struct StoreReulstData;
+
+class IAPManager : public Component, public Single<IAPManager>, public StoreListener {
  public:
+  // Registers the products and starts the service. Every island calls it.
   void Initialize();
+  void Buy(const std::string& product);
+
+  // These grant and show a purchase that the server has accepted. Its cash has come with the reply.
+  static void BuyResult(const StoreReulstData& data);
+  static void CashResult(int index);
+  static void PackageResult(int index);
+  static void PreReward();
+
+  // Has the unconfirmed purchases delivered again.
+  void Restore();
+  // The player has picked a product on the store's own page.
+  void OnPromotionalPurchase(const std::string& item);
+
+  void OnInitialized(PurchaseService& service) override { controller = &service; }
+  void OnInitializeFailed(const std::string& reason) override;
+  PurchaseProcessingResult ProcessPurchase(const Purchase& purchase) override;
+  void OnPurchaseFailed(const std::string& productId, const std::string& reason) override;
+
+ private:
+  void Awake() override;
+  void Settle(const Purchase& purchase, bool answered, const std::string& data);
+  Routine ContinuePromotionalPurchase(std::string item);
+
+  // Null until the service is ready.
+  PurchaseService* controller = nullptr;
+  // The transactions whose reports are on their way, so that a second delivery is not granted twice.
+  std::set<std::string> reporting;
 };
 
 }  // namespace pluvenna
