@@ -4,12 +4,15 @@
 #include "content/effects/effects.h"
 #include "content/hud/hud.h"
 #include "content/island/island.h"
+#include "content/offers/offers.h"
 #include "content/rides/rides.h"
 #include "content/slimes/slimes.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/shared_sprites.h"
 #include "content/windows/menu_panels.h"
+#include "content/windows/offer_windows.h"
 #include "content/windows/settings_windows.h"
+#include "content/windows/store_window.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "engine/audio/audio_source.h"
@@ -74,11 +77,15 @@ Routine BuildIslandScene(Node& scene) {
   co_await NextFrame();
 
   BuildEffects(root, game);
+  BuildPresents(root, game);
+  BuildPaperItems(root, game);
   co_await NextFrame();
 
   const Hud hud = BuildHud(root, game);
   BuildMenuPanels(root, game, hud);
+  BuildStoreWindow(root, game, hud);
   BuildSettingsWindows(root, game, hud);
+  BuildOfferWindows(game, hud);
 }
 
 }  // namespace pluvenna

@@ -29,7 +29,9 @@ class PresentUi;
 class SlimeCtrl;
 class SpeakHeartUi;
 class SpeakUi;
+class Sprite;
 enum class ARCH_TYPE;
+enum class GOODS_TYPE;
 enum class NAV_LAYER_TYPE;
 struct PushMessage;
 
@@ -117,7 +119,9 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
 
   // Presents: core/presents.cpp. Each is a box in the world and an icon above it.
 
-  // The presents before this one belong to the upgrade rows with the same numbers.
+  // The first two have the numbers of their upgrade rows.
+  static constexpr int kHeartPresent = 0;
+  static constexpr int kCooldownPresent = 1;
   static constexpr int kCashPresent = 2;
 
   // While online, shows the present; or every present whose cooldown is over.
@@ -203,8 +207,21 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   // Pays `tickCost` at once and then every `time` seconds, `count` times in all.
   void SkillHeartPlus(const Cost& tickCost, int count, float time);
 
+  // Ads, the store and its packages: core/rewards.cpp.
+
   // Plays the ad of an upgrade row and pays its reward.
   void UpgradeAds(int index);
+  // Starts the purchase, or plays the ad, of a row of the store.
+  void StoreBuy(int index);
+  void PackageBuy(int index);
+  // What the heart ad, and a package's heart reward, would pay now.
+  Cost GetHeartAdValue() const;
+  Cost GetPackageHearts(int multiplier) const;
+  // The text of one of a package's rewards.
+  std::string ReturnPackageDesc(int index, int arryIndex) const;
+  static std::string GetPackageButtonValue(int index);
+  static Vec2 GetPackageIconSize(int index);
+  static const Sprite& GetGoodsIcon(GOODS_TYPE type);
 
   // Where slimes may walk and how they look: core/slime_choices.cpp. The masks are set when the hub wakes.
 
@@ -298,6 +315,7 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void RaiseSlimeLevel(std::string_view strIndex, int levels);
   static void Vacate(BuildingData& ride);
   bool SeatIsTaken(const BuildingData& ride, int seat) const;
+  void ClaimFreeCash(int index);
   Routine SkillHeartPlusAction(Cost tickCost, int count, float time);
 
   void AskServerTime(std::function<void(std::optional<DateTime>)> callback);
@@ -307,6 +325,7 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void OnMessageReceived(const PushMessage& message);
 
   bool worldIsBuilt = false;
+  bool freeCashIsPending = false;
   // The wander points, by the background level of their area.
   std::vector<std::vector<RandomMapData>> mRandomPosition;
   std::vector<const Component*> mUi;

@@ -40,7 +40,7 @@ void FireDelays(Table<FSMDelayData>& delays, float seconds) {
 void OfferAwayReward(GameManager& game, float awayTime) {
   const bool longEnough =
       awayTime > static_cast<float>(DataManager::Instance->mGlobalBlanceData.awayShowTime);
-  if (game.mTutorial || !longEnough || game.mSlime.data.empty() || !game.mAwayPop) return;
+  if (game.mTutorial || !longEnough || game.mSlime.data.empty()) return;
   game.mAwayPop->Initialize(awayTime);
   // Otherwise the attendance window shows it on closing.
   if (!game.mAttendancePop || !game.mAttendancePop->isShow) game.mAwayPop->Show();
@@ -55,8 +55,7 @@ void RunCooldowns(GameManager& game, float seconds) {
   UserInfoData& user = game.mUserInfoData;
   if (Expires(user.cashAdsCooltime, seconds)) {
     game.ShowPresent(GameManager::kCashPresent);
-    if (!game.mStoreUi || !game.mStoreUi->isShow)
-      Announce(game, CHAT_TYPE::CASH_ADS, 0, BADGE_KEY::STORE_CASH);
+    if (!game.mStoreUi->isShow) Announce(game, CHAT_TYPE::CASH_ADS, 0, BADGE_KEY::STORE_CASH);
   }
   for (int row = 0; row < std::ssize(user.skillCooltime); ++row) {
     if (Expires(user.skillCooltime[row], seconds))

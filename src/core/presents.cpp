@@ -11,7 +11,6 @@ namespace pluvenna {
 void GameManager::CreatePresents() {
   Node& parent = *InGameCanvas::Instance->heartParent;
   for (int index = 0; index < kPresentCount; ++index) {
-    if (!mPresentCtrl[index]) continue;
     PresentUi& icon =
         *PoolingManager::Instance->Instantiate(PoolingData::PRESENT_UI, 1, parent)->Get<PresentUi>();
     icon.index = index;
@@ -24,7 +23,7 @@ void GameManager::CreatePresents() {
 }
 
 void GameManager::ShowPresent(int index) {
-  if (!Online() || !mPresentCtrl[index]) return;
+  if (!Online()) return;
   mPresentCtrl[index]->Show();
   mPresentUi.at(KeyOf(index))->Show();
 }

@@ -40,7 +40,7 @@ void SlimeCtrl::Initialize(int index, Vec3 pos, Quat rot) {
 }
 
 void SlimeCtrl::IntroInitialize(int index) {
-  touchDownflag = false;
+  touch.Cancel();
   mIndex = index;
   if (index >= skinCount) return ShedSkin();
 

@@ -17,6 +17,7 @@
 #include "base/math.h"
 #include "data/slime_enums.h"
 #include "engine/scene/component.h"
+#include "world/tap_detector.h"
 
 namespace pluvenna {
 
@@ -62,7 +63,7 @@ class SlimeCtrl : public Component {
   void Initialize(int index, Vec3 pos, Quat rot);
   // For the intro: a slime with no record, no navigation and no touch.
   void IntroInitialize(int index);
-  void Initialize() { touchDownflag = false; }
+  void Initialize() { touch.Cancel(); }
   // Takes the record's placement and puts no skin on.
   void Load(int index);
 
@@ -143,8 +144,8 @@ class SlimeCtrl : public Component {
   void MouseDown();
   // A press focuses the slime unless it turns into a drag. On the focused slime it is a heart tap.
   void ClickDown();
-  void MouseDrag();
-  void ClickUp();
+  void MouseDrag() { touch.Drag(); }
+  void ClickUp() { touch.Release(); }
   void MouseUp() { ClickUp(); }
   // Focuses the camera on the slime.
   void TouchDown();
@@ -220,7 +221,6 @@ class SlimeCtrl : public Component {
   void StartGlide(float speed);
 
   bool IsFocused() const;
-  Routine FocusAfterDelay();
 
   void OfferPhotoOnEntry();
   void OfferActivityPhoto() const;
@@ -231,9 +231,7 @@ class SlimeCtrl : public Component {
   // Of the last turning glide.
   std::optional<Quat> targetRot;
 
-  Task touchDownRoutine;
-  Vec2 touchDownPrePos{};
-  bool touchDownflag = false;
+  TapDetector touch{*this, [this] { TouchDown(); }};
 };
 
 }  // namespace pluvenna

@@ -1,11 +1,10 @@
-// Telling a tap on a slime from the start of a camera drag, and handing the slime to the camera.
+// Taps on a slime, and handing the slime to the camera.
 #include "base/random.h"
 #include "core/game_manager.h"
 #include "core/slime_anim.h"
 #include "core/slime_ctrl.h"
 #include "core/speak_heart_ui.h"
 #include "engine/animation/animator.h"
-#include "engine/input/input.h"
 #include "screens/collection_button_ctrl.h"
 #include "services/security_manager.h"
 #include "world/camera_controller.h"
@@ -13,48 +12,21 @@
 namespace pluvenna {
 namespace {
 
-constexpr float kFocusDelaySeconds = 0.09f;
-// Between two drag notifications, in canvas units.
-constexpr float kDragDistanceSquared = 90;
 constexpr std::array kTouchAnimations{SLIMEANIM::TOUCH_001, SLIMEANIM::TOUCH_002, SLIMEANIM::TOUCH_003};
 
 }  // namespace
 
 void SlimeCtrl::MouseDown() {
-  if (GameManager::IsPointerOverUIObject() || GameManager::Instance->slimeTouchDelay > 0) return;
-  ClickDown();
+  if (!TapDetector::PressIsHeldOff()) ClickDown();
 }
 
 void SlimeCtrl::ClickDown() {
-  GameManager& game = *GameManager::Instance;
-  if (IsFocused()) {
-    if (Record().heartTimer <= 0) game.mSpeakHeartUi.at(mStrIndex)->ClickAction();
-    return;
-  }
-  if (game.ShowingUi()) return;
-
-  touchDownflag = true;
-  touchDownPrePos = Input::Position();
-  touchDownRoutine.Stop();
-  touchDownRoutine = StartRoutine(FocusAfterDelay());
-}
-
-void SlimeCtrl::MouseDrag() {
-  if (!touchDownRoutine.Running()) return;
-  const Vec2 moved = Input::Position() - std::exchange(touchDownPrePos, Input::Position());
-  if (glm::dot(moved, moved) <= kDragDistanceSquared) return;
-  touchDownflag = false;
-  touchDownRoutine.Stop();
-}
-
-void SlimeCtrl::ClickUp() {
-  if (!touchDownRoutine.Running()) return;
-  touchDownRoutine.Stop();
-  if (std::exchange(touchDownflag, false)) TouchDown();
+  if (!IsFocused()) return touch.Press();
+  if (Record().heartTimer <= 0) GameManager::Instance->mSpeakHeartUi.at(mStrIndex)->ClickAction();
 }
 
 void SlimeCtrl::TouchDown() {
-  touchDownRoutine.Stop();
+  touch.Cancel();
   GameManager& game = *GameManager::Instance;
   if (game.InPhotoMode()) return;
 
@@ -85,11 +57,6 @@ void SlimeCtrl::SlimeSelectTouch() {
 
 bool SlimeCtrl::IsFocused() const {
   return CameraController::Instance && CameraController::Instance->mSlime == this;
-}
-
-Routine SlimeCtrl::FocusAfterDelay() {
-  co_await Seconds(kFocusDelaySeconds);
-  TouchDown();
 }
 
 }  // namespace pluvenna

@@ -22,8 +22,7 @@
 #include "world/audio_manager.h"
 #include "world/batching_manager.h"
 #include "world/effect_manager.h"
-#include "world/paper_airplaine_ctrl.h"
-#include "world/paper_boat_ctrl.h"
+#include "world/paper_items.h"
 #include "world/pooling_manager.h"
 
 namespace pluvenna {
@@ -91,8 +90,8 @@ void Greet(GameManager& game) {
     security.SaveGameInfo();
   }
   if (account.postCount > 0) BadgeManager::Instance->BadgeOn(BADGE_KEY::SETTING_POST);
-  if (state.collectionLevel >= kBoatTier && game.mPaperBoatCtrl) game.mPaperBoatCtrl->Show();
-  if (state.collectionLevel >= kAirplaneTier && game.mPaperAirplaineCtrl) game.mPaperAirplaineCtrl->Show();
+  if (state.collectionLevel >= kBoatTier) game.mPaperBoatCtrl->Show();
+  if (state.collectionLevel >= kAirplaneTier) game.mPaperAirplaineCtrl->Show();
 }
 
 }  // namespace
@@ -163,7 +162,7 @@ void GameManager::Initialized() {
   } else {
     SaveManager::Instance->AutoSaveinitialize();
   }
-  if (IAPManager::Instance) IAPManager::Instance->Initialize();
+  IAPManager::Instance->Initialize();
   worldIsBuilt = true;
   StartRoutine(BehaviorAction());
 }

@@ -1,10 +1,8 @@
 #include "services/iap_manager.h"
 
-#include <algorithm>
 #include <array>
-#include <optional>
+#include <utility>
 
-#include "base/json_codec.h"
 #include "base/log.h"
 #include "core/game_manager.h"
 #include "data/slime_utility.h"
@@ -12,6 +10,7 @@
 #include "holders/data_manager.h"
 #include "platform/platform.h"
 #include "protocol/replies.h"
+#include "protocol/reply_list.h"
 #include "protocol/request_bodies.h"
 #include "screens/pre_reward_pop.h"
 #include "screens/store_ui.h"
@@ -53,10 +52,6 @@ constexpr float kPromotionDelay = 5;
 // A restart takes the island away while purchases go on.
 bool IslandIsUp() { return GameManager::Instance && GameManager::Instance->WorldIsBuilt(); }
 
-void HideOverlay() {
-  if (IslandIsUp()) GameManager::Instance->mServerLoadingUi->Hide(kOverlayLinger, [](bool) {}, false);
-}
-
 // A receipt in any other store's form goes as it is, for the server to judge.
 SecurityStoreData ReportOf(const Purchase& purchase) {
   try {
@@ -65,16 +60,6 @@ SecurityStoreData ReportOf(const Purchase& purchase) {
   } catch (const JsonError&) {
     return {purchase.productId, purchase.receipt, ""};
   }
-}
-
-std::optional<StoreReulstData> GrantIn(const std::string& data) {
-  try {
-    const auto results = FromJson<std::vector<StoreReulstData>>(data);
-    if (!results.empty() && results.front().result == kPurchaseGranted) return results.front();
-  } catch (const JsonError& error) {
-    LogError("The answer to a purchase cannot be read: {}", error.what());
-  }
-  return std::nullopt;
 }
 
 // Pays a reward if it is hearts, and returns its line for the result window.
@@ -107,22 +92,33 @@ void IAPManager::Initialize() {
   Platform::Instance->purchases.Initialize(*this, *this, std::move(productIds));
 }
 
-void IAPManager::OnInitializeFailed(const std::string& reason) { Log("IAP Manager OnInitializeFailed : {}", reason); }
+void IAPManager::OnInitializeFailed(const std::string& reason) {
+  Log("IAP Manager OnInitializeFailed : {}", reason);
+}
 
 void IAPManager::Buy(const std::string& product) {
   if (!controller) return ShowNotice(StringData::IAP_ERROR);
-  GameManager::Instance->mServerLoadingUi->Show();
+  overlay = GameManager::Instance->mServerLoadingUi;
+  overlay->Show();
   controller->InitiatePurchase(product);
 }
 
-void IAPManager::OnPurchaseFailed(const std::string& /*productId*/, const std::string& /*reason*/) { HideOverlay(); }
+void IAPManager::HideOverlay() {
+  if (ServerLoadingUi* shown = std::exchange(overlay, nullptr)) shown->Hide(kOverlayLinger);
+}
+
+void IAPManager::OnPurchaseFailed(const std::string& /*productId*/, const std::string& /*reason*/) {
+  HideOverlay();
+}
 
 PurchaseProcessingResult IAPManager::ProcessPurchase(const Purchase& purchase) {
   if (reporting.insert(purchase.transactionId).second) {
-    const auto reply = [this, purchase](bool answered, const std::string& data) { Settle(purchase, answered, data); };
-    SecurityManager::Instance->Request(ProcessType::STORE, ActionType::BUY, 0, 0,
-                                       SlimeUtility::ConvertDataString("SecurityStoreData", ReportOf(purchase)),
-                                       Owned(*this, reply));
+    const auto reply = [this, purchase](bool answered, const std::string& data) {
+      Settle(purchase, answered, data);
+    };
+    SecurityManager::Instance->Request(
+        ProcessType::STORE, ActionType::BUY, 0, 0,
+        SlimeUtility::ConvertDataString("SecurityStoreData", ReportOf(purchase)), Owned(*this, reply));
   }
   return PurchaseProcessingResult::Pending;
 }
@@ -131,8 +127,9 @@ void IAPManager::Settle(const Purchase& purchase, bool answered, const std::stri
   reporting.erase(purchase.transactionId);
   if (!IslandIsUp()) return;
   HideOverlay();
-  if (const std::optional<StoreReulstData> grant = answered ? GrantIn(data) : std::nullopt) {
-    BuyResult(*grant);
+  const auto results = ReadReplyList<StoreReulstData>(data);
+  if (!results.empty() && results.front().result == kPurchaseGranted) {
+    BuyResult(results.front());
   } else {
     ShowNotice(StringData::IAP_ERROR);
   }

@@ -12,6 +12,7 @@
 
 namespace pluvenna {
 
+class ServerLoadingUi;
 struct StoreReulstData;
 
 class IAPManager : public Component, public Single<IAPManager>, public StoreListener {
@@ -38,11 +39,14 @@ class IAPManager : public Component, public Single<IAPManager>, public StoreList
 
  private:
   void Awake() override;
+  void HideOverlay();
   void Settle(const Purchase& purchase, bool answered, const std::string& data);
   Routine ContinuePromotionalPurchase(std::string item);
 
   // Null until the service is ready.
   PurchaseService* controller = nullptr;
+  // The wait overlay, while a purchase that began with Buy keeps it up.
+  Handle<ServerLoadingUi> overlay;
   // The transactions whose reports are on their way, so that a second delivery is not granted twice.
   std::set<std::string> reporting;
 };

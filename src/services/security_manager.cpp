@@ -71,6 +71,11 @@ void SecurityManager::OpenCloudStorage() const {
       {{"memberIdx", mGameInfoData.memberIdx}, {"memberId", mGameInfoData.memberId}});
 }
 
+bool SecurityManager::SubscriptionRuns(int package) const {
+  const PackageBuyData* state = mSecurityData.packageBuy.Find(KeyOf(package));
+  return state && state->buy && state->buyTime > mGameInfoData.serverTime;
+}
+
 void SecurityManager::SaveGameInfo() {
   SaveExtension::SaveGameInfo(Platform::Instance->settings, mGameInfoData);
   OpenCloudStorage();

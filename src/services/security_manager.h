@@ -63,6 +63,9 @@ class SecurityManager : public Component, public Single<SecurityManager> {
   // int.
   int SecondsAway(DateTime serverTime) const;
 
+  // Whether that package has been bought and, by the cached clock, has not run out.
+  bool SubscriptionRuns(int package) const;
+
   // Stores the account record and flushes.
   void SaveGameInfo();
 

@@ -50,9 +50,13 @@ Clip Lap(const Route& route, float lean, int sways, Vec3 swayDegrees) {
   const float rate = kTau * static_cast<float>(sways) / route.lapTime;
   return Clip("Lap", route.lapTime)
       .Loop()
-      .Float("", [](float t) { return t; },
-             [route, lean](Node& node, float t) { node.SetPosition(route.At(t)).SetRotation(route.Attitude(t, lean)); })
-      .Turn("model", [=](float t) { return swayDegrees * Vec3(std::sin(2 * rate * t), 0, std::sin(rate * t)); })
+      .Float(
+          "", [](float t) { return t; },
+          [route, lean](Node& node, float t) {
+            node.SetPosition(route.At(t)).SetRotation(route.Attitude(t, lean));
+          })
+      .Turn("model",
+            [=](float t) { return swayDegrees * Vec3(std::sin(2 * rate * t), 0, std::sin(rate * t)); })
       .Move("model", [=](float t) { return kUp * (0.04f * std::sin(2 * rate * t)); });
 }
 
@@ -62,7 +66,8 @@ Shape Folded(const Shape& rightHalf) { return rightHalf.TwoSided().Paired(); }
 Shape BoatModel() {
   const Color hull = Color::Hex(0xFFD95E), hullShade = Color::Hex(0xFFC247), sailShade = Color::Hex(0xDDEEFF);
   const Vec3 bow{0, 0.62f, 1.15f}, stern{0, 0.62f, -1.15f}, rim{0.5f, 0.4f, 0}, bilge{0.3f, -0.1f, 0};
-  const Vec3 foreKeel{0, -0.1f, 0.62f}, aftKeel{0, -0.1f, -0.62f}, peak{0, 1.25f, 0}, sailFoot{0.24f, 0.1f, 0};
+  const Vec3 foreKeel{0, -0.1f, 0.62f}, aftKeel{0, -0.1f, -0.62f}, peak{0, 1.25f, 0},
+      sailFoot{0.24f, 0.1f, 0};
   Shape half;
   half.AddTriangle(foreKeel, rim, bow, hull);
   half.AddTriangle(aftKeel, stern, rim, hull);
@@ -82,7 +87,8 @@ Shape AirplaneModel() {
   half.AddTriangle(nose, root, keel, palette::kBlue);
   half.AddTriangle(nose, crease, root, kWhite);
   half.AddTriangle(nose, {0.86f, 0.24f, -0.9f}, crease, palette::kSky);
-  const Shape seal = Polygon(HeartOutline(0.24f, 14)).Painted(palette::kHeart).TurnedX(90).TurnedZ(8).At(0.3f, 0.05f, -0.5f);
+  const Shape seal =
+      Polygon(HeartOutline(0.24f, 14)).Painted(palette::kHeart).TurnedX(90).TurnedZ(8).At(0.3f, 0.05f, -0.5f);
   return Folded(half) + seal.Paired();
 }
 
@@ -114,7 +120,7 @@ Item& AddPaperItem(Node& root, std::string name, const Shape& model) {
   constexpr float kTapRadius = 1.5f;
   Node& node = root.AddChild(std::move(name));
   node.SetActive(false);
-  effects::AddPart(node, "model", {}, model.ToMesh(), PaperMaterial());
+  effects::AddPart(node, "model", {}, model.ToMesh(), effects::LuminousMaterial());
   Item& item = node.Add<Item>();
   item.collider = &node.Add<SphereCollider>(kTapRadius, 0.3f * kUp);
   return item;

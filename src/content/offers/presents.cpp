@@ -30,15 +30,22 @@ constexpr float kLidHeight = 0.2f;
 // The present's node is at its bow, where the camera looks and the icon stands; the box hangs below it.
 constexpr float kBowHeight = 0.75f;
 
+const MaterialPtr& WrappingMaterial() {
+  static const MaterialPtr material = MakeMaterial({.shader = "lit"});
+  return material;
+}
+
 // A block with a ribbon over each of its sides.
 Shape Wrapped(Vec3 size, Color paper, Color ribbon) {
   constexpr float kRibbonWidth = 0.17f, kRibbonLift = 0.024f;
   const Shape band = Box({kRibbonWidth, size.y + kRibbonLift, size.z + kRibbonLift}).Painted(ribbon);
-  return RoundedBox(size, 0.045f).Gradient(Lerp(paper, palette::kCocoa, 0.08f), paper) + band + band.TurnedY(90);
+  return RoundedBox(size, 0.045f).Gradient(Lerp(paper, palette::kCocoa, 0.08f), paper) + band +
+         band.TurnedY(90);
 }
 
 Shape Bow(Color ribbon) {
-  const Shape loop = Torus(0.12f, 0.048f, 10, 5).Scaled(1.25f, 1.7f, 0.85f).TurnedX(90).At(0.17f, 0, 0).TurnedZ(28);
+  const Shape loop =
+      Torus(0.12f, 0.048f, 10, 5).Scaled(1.25f, 1.7f, 0.85f).TurnedX(90).At(0.17f, 0, 0).TurnedZ(28);
   return (loop.Paired() + Sphere(0.08f, 8, 4)).Painted(ribbon);
 }
 
@@ -54,15 +61,26 @@ std::shared_ptr<const AnimatorController> PresentMotions() {
   const Vec3 whole{1}, squashed{1.16f, 0.8f, 1.16f}, stretched{0.9f, 1.16f, 0.9f};
   motions->Add("Idle", 3.4f)
       .Loop()
-      .Scale("box", {{2.2f, whole}, {2.4f, squashed}, {2.55f, stretched}, {2.8f, whole}, {2.88f, squashed}, {3.4f, whole, Ease::Elastic}})
+      .Scale("box", {{2.2f, whole},
+                     {2.4f, squashed},
+                     {2.55f, stretched},
+                     {2.8f, whole},
+                     {2.88f, squashed},
+                     {3.4f, whole, Ease::Elastic}})
       .Move("box", {{2.42f, {}}, {2.62f, {0, 0.24f, 0}, Ease::Out}, {2.82f, {}, Ease::In}})
       .Turn("lid", {{2.45f, {}}, {2.65f, {0, 0, 9}}, {2.85f, {0, 0, -5}}, {3.1f, {}}});
   motions->Add(PresentCtrl::kShowState, 1.2f, {.fade = 0, .next = "Idle"})
       .Move("box", {{0, {0, 2.5f, 0}}, {0.45f, {}, Ease::In}})
-      .Scale("box", {{0, {}}, {0.3f, stretched}, {0.45f, stretched}, {0.55f, squashed}, {1.2f, whole, Ease::Elastic}})
+      .Scale(
+          "box",
+          {{0, {}}, {0.3f, stretched}, {0.45f, stretched}, {0.55f, squashed}, {1.2f, whole, Ease::Elastic}})
       .Grow("shadow", {{0, 0}, {0.45f, 1}});
   motions->Add(PresentCtrl::kHideState, 1.3f)
-      .Scale("box", {{0, whole}, {0.25f, squashed}, {0.4f, stretched}, {0.9f, whole, Ease::Elastic}, {1.3f, {}, Ease::In}})
+      .Scale("box", {{0, whole},
+                     {0.25f, squashed},
+                     {0.4f, stretched},
+                     {0.9f, whole, Ease::Elastic},
+                     {1.3f, {}, Ease::In}})
       .Move("lid", {{0.3f, {}}, {0.9f, {0.3f, 1.2f, 0}, Ease::Out}})
       .Turn("lid", {{0.3f, {}}, {1.3f, {0, 200, -50}, Ease::Out}})
       .Grow("shadow", {{0.9f, 1}, {1.3f, 0, Ease::In}});
@@ -75,9 +93,10 @@ PresentCtrl& BuildPresent(Node& parent, int index, std::shared_ptr<const Animato
   node.SetActive(false);
   Node& foot = node.AddChild("foot", -kBowHeight * kUp).SetLocalRotation(Euler(0, wrapping.yaw, 0));
   foot.AddChild("shadow").Add<ContactShadow>(kWidth);
-  const Shape body = Wrapped({kWidth, kHeight, kWidth}, wrapping.paper, wrapping.ribbon).At(0, kHeight / 2, 0);
-  Node& box = effects::AddPart(foot, "box", {}, body.ToMesh(), LitMaterial());
-  effects::AddPart(box, "lid", kHeight * kUp, Lid(wrapping).ToMesh(), LitMaterial());
+  const Shape body =
+      Wrapped({kWidth, kHeight, kWidth}, wrapping.paper, wrapping.ribbon).At(0, kHeight / 2, 0);
+  Node& box = effects::AddPart(foot, "box", {}, body.ToMesh(), WrappingMaterial());
+  effects::AddPart(box, "lid", kHeight * kUp, Lid(wrapping).ToMesh(), WrappingMaterial());
 
   PresentCtrl& present = node.Add<PresentCtrl>();
   present.index = index;
