@@ -24,54 +24,48 @@ void FlyPennant(RideModel& ride, Node& parent, Vec3 foot, Color color) {
 
 void ModelFerrisWheel(RideModel& ride) {
   constexpr int kCabins = 5;
-  constexpr float kHub = 2.3f;
-  constexpr float kOrbit = 1.12f;
-  constexpr float kRim = 1.45f;
-  constexpr float kHang = 0.62f;
+  constexpr float kHub = 2.35f;
+  constexpr float kOrbit = 1.14f;
+  constexpr float kRim = 1.42f;
+  constexpr float kFloor = -0.34f;
   constexpr float kLapSeconds = 11;
 
-  Shape stand = Trestle({0, kHub, 0.62f}, 1, 0.1f, kBlue, kCream);
-  stand += Rod({-0.62f, 0.85f, 0.62f}, {0.62f, 0.85f, 0.62f}, 0.06f).Painted(kBlue);
-  stand += Rod({0, kHub, 0.75f}, {0, kHub, 0.2f}, 0.13f, 6).Painted(kGold);
-  ride.AddBase(stand + HeartBadge(0.6f, kHeart).At(0, kHub, 0.2f), {1.5f, 1.1f}, kBlossom);
+  Shape stand = Trestle({0, kHub, 0.62f}, 0.95f, 0.1f, kCream, kCoral);
+  stand += Rod({-0.72f, 0.55f, 0.62f}, {0.72f, 0.55f, 0.62f}, 0.06f).Painted(kCream);
+  stand += Rod({0, kHub, 0.75f}, {0, kHub, 0.1f}, 0.13f, 6).Painted(kGold);
+  ride.AddBase(stand + HeartBadge(0.62f, kHeart).At(0, kHub - 0.05f, 0.05f), {1.5f, 1.1f}, kBlossom);
 
   // The wheel is modelled lying flat, then stood up.
-  Shape frame = Torus(kRim, 0.07f, 20, 4).Painted(kCoral) + Torus(0.72f, 0.045f, 10, 3).Painted(kYellow);
-  frame += Rod({}, {0, 0, kRim}, 0.032f, 3).Painted(kCream).Around(2 * kCabins);
-  frame += Bulb(0.11f, kYellow).At(0, 0.04f, kRim).Around(2 * kCabins);
-  frame += Rod({0, 0, kOrbit}, {0, 0.56f, kOrbit}, 0.035f, 3).Painted(kGold).Around(kCabins);
+  Shape frame = Torus(kRim, 0.08f, 20, 4).Painted(kCoral) + Torus(0.55f, 0.05f, 10, 3).Painted(kYellow);
+  frame += Rod({}, {0, 0, kRim}, 0.04f, 3).Painted(kCream).Around(2 * kCabins);
+  frame += Bulb(0.13f, kYellow).At(0, 0.04f, -kRim).Around(kCabins);
   Node& wheel = ride.Add(ride.Root(), "wheel", {0, kHub, 0.36f}, frame.TurnedX(-90));
 
-  // Two laps, slowing at the bottom between them. Cabins turn back by as much, and sway a little.
+  // The wheel slows at the bottom of each lap. Cabins turn back by as much, and sway a little.
   const Curve<float> lap{{0, 0}, {kLapSeconds, 360}};
   Clip& clip = ride.Repeat(kLapSeconds, 2).Turn("wheel", [lap](float t) { return Vec3(0, 0, -lap.At(t)); });
 
+  // A cabin has a shell behind its rider and no roof, which leaves room for ears and hats.
+  const Shape shell = Dome(0.48f, 10, 2).Scaled(1, 0.75f, 1).InsideOut().TurnedX(90).At(0, 0.06f, 0.14f);
+  const Shape lip = Tube(Arc(0.48f, -30, 210, 8), 0.05f, 3).Painted(kCream).At(0, 0.06f, 0.14f);
   const Color colors[kCabins] = {kLilac, kOrange, kMint, kHeart, kBlue};
-  const Shape hoop = Tube({{-0.47f, -kHang, 0},
-                           {-0.44f, -0.18f, 0},
-                           {-0.26f, 0.04f, 0},
-                           {0, 0.1f, 0},
-                           {0.26f, 0.04f, 0},
-                           {0.44f, -0.18f, 0},
-                           {0.47f, -kHang, 0}},
-                          0.03f, 3);
   for (int i = 0; i < kCabins; ++i) {
     const std::string name = "cabin" + std::to_string(i);
-    const Vec3 pivot = Euler(0, 0, 360.0f * static_cast<float>(i) / kCabins) * Vec3(0, kOrbit, -0.56f);
-    Node& cabin = ride.Add(wheel, name, pivot,
-                           Tub(colors[i]).At(0, -kHang - 0.08f, 0) + hoop.Painted(colors[i]).At(0, 0, 0.12f));
+    const Vec3 pivot = Euler(0, 0, 360.0f * static_cast<float>(i) / kCabins) * Vec3(0, kOrbit, -0.6f);
+    const Shape shape = Tub(colors[i]).At(0, kFloor, 0) + shell.Painted(colors[i]) + lip;
+    Node& cabin = ride.Add(wheel, name, pivot, shape);
     clip.Turn(name,
-              [lap](float t) { return Vec3(0, 0, lap.At(t) + 4 * std::sin(4 * kTau * t / kLapSeconds)); });
-    if (pivot.y < -kOrbit / 2) ride.AddSeat(cabin, {0, -kHang - 0.04f, 0}, 180);
+              [lap](float t) { return Vec3(0, 0, lap.At(t) + 6 * std::sin(4 * kTau * t / kLapSeconds)); });
+    if (pivot.y < -kOrbit / 2) ride.AddSeat(cabin, {0, kFloor + 0.06f, -0.06f}, 180);
   }
 }
 
 void ModelCarousel(RideModel& ride) {
   constexpr int kSides = 16;
   constexpr float kFloor = 0.3f;
-  constexpr float kEaves = 2.55f;
+  constexpr float kEaves = 2.85f;
   constexpr float kOrbit = 0.88f;
-  constexpr float kPonySize = 0.62f;
+  constexpr float kPonySize = 0.74f;
 
   ride.AddBase({}, {1.55f, 1.5f}, kLilac);
 
@@ -89,19 +83,19 @@ void ModelCarousel(RideModel& ride) {
                .TurnedY(kWedge / 2)
                .Around(kSides / 2);
   stage += Bulb(0.16f, kGold).At(0, kEaves + 1.08f, 0);
-  stage += Rod({kOrbit, kFloor, -0.36f}, {kOrbit, kEaves, -0.36f}, 0.035f, 4).Painted(kGold).Around(2);
+  stage += Rod({kOrbit, kFloor, -0.3f}, {kOrbit, kEaves, -0.3f}, 0.035f, 4).Painted(kGold).Around(2);
   stage += Rod({0, kFloor, 1.2f}, {0, kEaves, 1.2f}, 0.045f, 4).Painted(kCream).TurnedY(-20).Around(2);
-  Node& turntable = ride.Add(ride.Root(), "turntable", {}, stage);
+  Node& turntable = ride.Add(ride.Root(), "turntable", {}, stage).SetLocalRotation(Euler(0, 50, 0));
   FlyPennant(ride, ride.Root(), {0, kEaves + 1.15f, 0}, kBlue);
 
   // Each pony looks the way that the stage turns.
-  const Shape ponies[] = {Pony(kCream, kHeart, kBlue, 6), Pony(kLilac, kYellow, kCoral, 6)};
+  const Shape ponies[] = {Pony(kCream, kHeart, kBlue, 7), Pony(kLilac, kYellow, kCoral, 7)};
   for (int i = 0; i < 2; ++i) {
     const Quat side = Euler(0, i == 0 ? 180.0f : 0.0f, 0);
     Node& pony = ride.Add(turntable, "pony" + std::to_string(i), side * Vec3(kOrbit, kFloor + 0.2f, 0.05f),
                           ponies[i].Scaled(kPonySize).TurnedY(-90));
     pony.SetLocalRotation(side);
-    ride.AddSeat(pony, {0, kPonySaddle.y * kPonySize, 0.22f}, 160);
+    ride.AddSeat(pony, {0, kPonySaddle.y * kPonySize, 0.2f}, 150);
   }
 
   ride.Run(3.6f, 2, [](Clip& clip, Drive drive) {
@@ -164,8 +158,8 @@ void ModelBalloon(RideModel& ride) {
 
 void ModelDropTower(RideModel& ride) {
   constexpr int kBands = 8;
-  constexpr float kTop = 4.3f;
-  constexpr float kRise = 2.7f;
+  constexpr float kTop = 4;
+  constexpr float kRise = 2.3f;
 
   std::vector<Vec2> shaft;
   for (int band = 0; band <= kBands; ++band)

@@ -12,11 +12,14 @@ namespace {
 
 // A ride takes this many periods to reach full tilt, and as many to stop.
 constexpr float kRampPeriods = 2;
+constexpr float kShadowStrength = 0.2f;
+// Keeps the paint fresh on the sides that the sun misses.
+constexpr float kGlow = 0.25f;
 // The clips meet pose to pose, and blending would only make them drag.
 const StateOptions kCut{.fade = 0};
 
 const MaterialPtr& RideMaterial() {
-  static const MaterialPtr material = MakeMaterial({});
+  static const MaterialPtr material = MakeMaterial({.properties = {{"_Emission", kGlow}}});
   return material;
 }
 
@@ -52,7 +55,9 @@ void RideModel::AddBase(const Shape& shape, Vec2 matRadius, Color matColor) {
   const Shape mat =
       kerb.Painted(palette::kCream) + Disc(0.92f, kSides).Painted(matColor).At(0, kMatHeight, 0);
   Add(root, "base", {}, mat.Scaled(matRadius.x, 1, matRadius.y) + shape);
-  root.AddChild("shadow", {0, kMatHeight, 0}).Add<ContactShadow>().radius = matRadius * 0.9f;
+  ContactShadow& shadow = root.AddChild("shadow", {0, kMatHeight, 0}).Add<ContactShadow>();
+  shadow.radius = matRadius * 0.9f;
+  shadow.strength = kShadowStrength;
 }
 
 void RideModel::AddSeat(Node& parent, Vec3 position, float yaw) {

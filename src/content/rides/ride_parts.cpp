@@ -16,8 +16,8 @@ Shape HeartBadge(float width, Color color) {
 
 Shape Tub(Color color) {
   constexpr int kSides = 10;
-  return Lathe({{0, -0.2f}, {0.34f, -0.15f}, {0.48f, 0.06f}}, kSides).Painted(color) +
-         Lathe({{0.48f, 0.06f}, {0.5f, 0.14f}, {0.42f, 0.14f}, {0, 0}}, kSides).Painted(kCream);
+  return Lathe({{0, -0.2f}, {0.34f, -0.15f}, {0.48f, 0.02f}, {0.49f, 0.12f}}, kSides).Painted(color) +
+         Lathe({{0.49f, 0.12f}, {0.45f, 0.17f}, {0, 0}}, kSides).Painted(kCream);
 }
 
 Shape Trestle(Vec3 apex, float halfSpread, float thickness, Color color, Color footColor) {
@@ -67,9 +67,9 @@ Shape Pony(Color coat, Color mane, Color saddle, int sides) {
           {{-0.88f, 1.76f, 0}, {-0.62f, 1.82f, 0}, {-0.42f, 1.58f, 0}, {-0.32f, 1.26f, 0}, {-0.2f, 1.02f, 0}},
           plume(0.16f), thin)
           .Painted(mane);
-  pony +=
-      Tube({{0.66f, 0.86f, 0}, {0.92f, 0.98f, 0}, {1.08f, 0.72f, 0}, {1.1f, 0.36f, 0}}, plume(0.16f), thin)
-          .Painted(mane);
+  pony += Tube(Spline({{0.66f, 0.86f, 0}, {0.92f, 0.98f, 0}, {1.08f, 0.72f, 0}, {1.1f, 0.36f, 0}}, 2),
+               plume(0.16f), thin)
+              .Painted(mane);
 
   const Shape blanket = Lathe({{0.4f, -0.36f}, {0.35f, -0.12f}, {0.37f, 0.04f}}, sides).Painted(saddle);
   return pony + (blanket + Disc(0.37f, sides).Painted(kYellow).At(0, 0.04f, 0)).At(kPonySaddle - kUp * 0.04f);
