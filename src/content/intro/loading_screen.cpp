@@ -9,16 +9,13 @@
 namespace pluvenna {
 namespace {
 
-// Above everything of the island, and of the intro's title.
-constexpr int kCoverSortOrder = 1000;
-
 constexpr int kDotCount = 8;
 constexpr Color kDotTints[] = {style::kRose, style::kSun, style::kLime, style::kSky};
 
-// Hops on the spot for ever; `lead` is how far into a hop it starts, in seconds.
-void Hop(Node& node, float height, float lead = 0) {
+// Hops on the spot for ever.
+void Hop(Node& node, float height) {
   constexpr float kSeconds = 0.7f;
-  const auto lift = [lead](float time) { return std::abs(std::sin(kPi * (time + lead) / kSeconds)); };
+  const auto lift = [](float time) { return std::sin(kPi * time / kSeconds); };
   auto& animation = node.Add<Animation>();
   animation.autoPlay = "Hop";
   animation.Add(animation.autoPlay, kSeconds)
@@ -31,11 +28,14 @@ void Hop(Node& node, float height, float lead = 0) {
 }
 
 void BuildCover(Node& canvas, LoadingCover& loading) {
-  Node& cover = Picture(canvas, "intro/cover").Filling().CatchingPresses().Named("cover").Hidden();
+  // It overhangs the screen, because the rim of a drawing is soft.
+  Node& cover = Picture(canvas, "intro/cover").Filling(-16).CatchingPresses().Named("cover").Hidden();
   loading.cover = &cover;
   loading.coverCanvas = &cover.Add<CanvasGroup>();
-  Icon(cover, "island", 460).Centered({0, 60});
-  Hop(Icon(cover, "slime", 150).Centered({-70, 130}), 60);
+  Picture(cover, "intro/rainbow").Centered({0, 230});
+  for (const float side : {-1.0f, 1.0f})
+    Bob(Picture(cover, "intro/cloud").Centered({side * 310, 50}), 8, 3 + side * 0.4f);
+  Hop(Icon(cover, "slime", 210).Centered({0, 50}), 70);
 }
 
 template <class Loading>
@@ -43,10 +43,10 @@ Loading& BuildLoading(Node& parent, std::string name) {
   Node& canvas = AddCanvas(parent, std::move(name), kCoverSortOrder);
   Loading& loading = canvas.Add<Loading>();
   BuildCover(canvas, loading);
-  const BarWidget bar = ProgressBar(canvas, style::kRose).Sized({760, 52}).AtBottom(300).Hidden();
-  loading.barObj = bar;
-  loading.bar = bar.fill;
-  const LabelWidget text = Label(canvas, style::kTitle).Wide(style::kMargin).High(80).AtBottom(200);
+  Node& frame = Plate(canvas, style::kPaper, 34).Sized({760, 68}).AtBottom(216).Hidden();
+  loading.barObj = &frame;
+  loading.bar = ProgressBar(frame, style::kRose).Filling(10).fill;
+  const LabelWidget text = Label(canvas, style::kTitle).Wide(style::kMargin).High(80).AtBottom(126);
   Pulse(text, 0.05f, 1.6f);
   loading.barText = text;
   return loading;

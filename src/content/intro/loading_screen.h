@@ -5,6 +5,9 @@
 
 namespace pluvenna {
 
+// Above everything of the island.
+inline constexpr int kCoverSortOrder = 1000;
+
 // A slime that hops inside a ring of chasing dots.
 GroupWidget WaitMark(Node& parent, float size);
 

@@ -7,10 +7,11 @@
 namespace pluvenna {
 
 Camera* Camera::Main() {
-  const std::span<Camera* const> cameras = AllEnabled();
-  const auto last =
-      std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* one) { return !one->offscreen; });
-  return last == cameras.rend() ? nullptr : *last;
+  Camera* main = nullptr;
+  for (Camera* camera : AllEnabled()) {
+    if (!camera->offscreen && (!main || camera->depth >= main->depth)) main = camera;
+  }
+  return main;
 }
 
 View Camera::GetView() const {

@@ -19,10 +19,12 @@ class Camera : public Rostered<Camera> {
   Color background = Color::Bytes(255, 248, 225);
   // Bit n shows the nodes on layer n.
   std::uint32_t cullingMask = ~0u;
+  int depth = 0;
   // Takes pictures only, and never becomes the main camera.
   bool offscreen = false;
 
-  // The camera that the player looks through: the one enabled last. Null when there is none.
+  // The camera that the player looks through: of those with the highest `depth`, the one enabled last. Null
+  // when there is none.
   static Camera* Main();
 
   // With the canvas's shape.
