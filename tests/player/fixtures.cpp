@@ -36,7 +36,19 @@ void MakeFull(SavedGame& game, SecurityData& account) {
   account.skillLevel.fill(1);
 }
 
-const Table<void (*)(SavedGame&, SecurityData&)> kFixtures{{"rich", MakeRich}, {"full", MakeFull}};
+void MakeColony(SavedGame& game, SecurityData& account) {
+  constexpr int kLevelForEveryRide = 1000;
+  MakeRich(game, account);
+  game.user.heart = Cost(500, 'Z', 'Z');
+  for (const SlimeBalanceData& kind : ShippedBalanceTables().mSlimeData) {
+    SlimeData slime = GrownSlime(kind.index);
+    slime.level = kLevelForEveryRide;
+    game.slimes.data.Add(KeyOf(kind.index), slime);
+  }
+}
+
+const Table<void (*)(SavedGame&, SecurityData&)> kFixtures{
+    {"rich", MakeRich}, {"colony", MakeColony}, {"full", MakeFull}};
 
 }  // namespace
 

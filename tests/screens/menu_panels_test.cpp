@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "core/game_manager.h"
+#include "data/color_data.h"
+#include "data/string_data.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "holders/data_manager.h"
+#include "player/player.h"
+#include "screens/background_level_ui.h"
+#include "screens/rides_ui.h"
+#include "screens/rows.h"
+#include "screens/skill_button_list.h"
+#include "screens/skill_level_list.h"
+#include "screens/skill_ui.h"
+#include "screens/slime_level_list.h"
+#include "screens/slime_level_ui.h"
+#include "screens/upgrade_level_list.h"
+#include "services/security_manager.h"
+#include "shell/main_ui.h"
+#include "shell/notice_pop.h"
+#include "shell/vell_text.h"
+
+namespace pluvenna {
+namespace {
+
+class MenuPanels : public testing::Test {
+ protected:
+  explicit MenuPanels(std::string fixture = "colony") : player({.startOnIsland = true, .fixture = fixture}) {}
+
+  void Open(const std::string& tab) {
+    player.Play("until node moreButton 5\ntap node moreButton\nwait 1\ntap node " + tab + "\nwait 0.7");
+  }
+
+  // Presses twice while the server's answer is held back, then lets it through.
+  void PressTwice(Button* button) {
+    player.SetNetwork(NetworkState::Hold);
+    for (int i = 0; i < 2; ++i) button->clicked();
+    player.SetNetwork(NetworkState::On);
+    player.Wait(0.2f);
+  }
+
+  // So that no slime earns hearts behind a test's back.
+  void StopTheIsland() {
+    game.mSlimeParent->SetActive(false);
+    for (auto& [key, slime] : game.mSlime.data) slime.actionTimer = 1000;
+  }
+
+  Player player;
+  GameManager& game = *GameManager::Instance;
+  Cost& hearts = game.mUserInfoData.heart;
+  DataManager& data = *DataManager::Instance;
+  const SecurityData& account = SecurityManager::Instance->mSecurityData;
+};
+
+class NewIslandPanels : public MenuPanels {
+ protected:
+  NewIslandPanels() : MenuPanels("rich") {}
+};
+
+TEST(Rows, ACountdownDropsFractionsAndHours) {
+  EXPECT_EQ(CountdownText(75.9f), "01:15");
+  EXPECT_EQ(CountdownText(3725), "02:05");
+  EXPECT_EQ(CountdownText(-2), "00:00");
+}
+
+TEST_F(NewIslandPanels, ConditionsLockAKindUnlessTheyAreOfAnUntestedSort) {
+  data.mSlimeData[2].condition = {{CONDITION_TYPE::STUFF_COUNT, 0, 9}};
+  Open("slimeTab");
+  const auto& rows = game.mSlimeLevelUi->mOrderList;
+  EXPECT_FALSE(rows[1]->poss);
+  EXPECT_EQ(rows[1]->needText[0]->GetText(), "새싹 슬라임 레벨 50 (0/50)");
+  EXPECT_EQ(rows[1]->needText[0]->color, ColorData::GRAY);
+  EXPECT_TRUE(rows[2]->poss);
+  EXPECT_FALSE(rows[2]->needObj[0]->ActiveSelf());
+
+  hearts = data.mSlimeData[0].goodsCount + data.mSlimeData[2].goodsCount;
+  rows[0]->Click();
+  rows[2]->Click();
+  EXPECT_EQ(game.mSlime.data.size(), 1u) << "The tree is still busy with the first";
+  EXPECT_EQ(hearts, data.mSlimeData[2].goodsCount);
+}
+
+TEST_F(MenuPanels, QuickButtonsNeverOfferLevelsPastTheCap) {
+  const struct {
+    int levelsLeft;
+    bool ten, hundred;
+  } cases[] = {{100, true, true}, {99, true, false}, {10, true, false}, {9, false, false}};
+  Open("slimeTab");
+  int kind = 0;
+  for (const auto& [levelsLeft, ten, hundred] : cases) {
+    SlimeLevelList& row = *game.mSlimeLevelUi->mOrderList[kind];
+    data.mGlobalBlanceData.slimeLevelMax = game.mSlime.data.at(KeyOf(kind++)).level + 1 + levelsLeft;
+    row.Click();
+    EXPECT_EQ(row.ten.obj->ActiveSelf(), ten) << levelsLeft;
+    EXPECT_EQ(row.hundred.poss, hundred) << levelsLeft;
+    EXPECT_EQ(row.hundred.text->GetText() != "-", hundred) << levelsLeft;
+  }
+  EXPECT_FALSE(game.mSlimeLevelUi->mOrderList[0]->ten.obj->ActiveSelf()) << "Another row has taken over";
+}
+
+TEST_F(MenuPanels, LevelsCostWhatTheButtonsSayUpToTheCap) {
+  StopTheIsland();
+  SlimeData& slime = game.mSlime.data.at("0");
+  slime.level = 5;
+  data.mGlobalBlanceData.slimeLevelMax = 16;
+  const Cost price = game.GetSlimelevelUpValue(0, "0", 11);
+  hearts = price * 3.0;
+  Open("slimeTab");
+  player.Play("tap node slimeBuy0\nwait 0.5\ntap node slimeTen0\nexpect \"MAX\"\nexpect not node slimeBuy0");
+  EXPECT_EQ(slime.level, 16);
+  EXPECT_EQ(hearts, price * 2.0);
+}
+
+TEST_F(MenuPanels, ASecondPressDoesNotBuyThePieceAfterNext) {
+  Open("islandTab");
+  const auto& rows = game.mBackgroundLevelUi->mOrderList;
+  EXPECT_EQ(rows[3]->lockButtonText->GetText(), data.mBackgroundData[2].koName + " 필요");
+  PressTwice(rows[1]->buttonObj);
+  EXPECT_EQ(game.mUserInfoData.backgroundlevel, 1);
+  EXPECT_FALSE(game.mMainUi->show);
+}
+
+TEST_F(MenuPanels, ARideIsPaidAndBuiltOnlyWhenTheServerAgrees) {
+  StopTheIsland();
+  const Cost price = data.mRidesData[0].goodsCount;
+  hearts = price;
+  Open("ridesTab");
+  RidesList& row = *game.mRidesUi->mOrderList[0];
+  player.SetNetwork(NetworkState::Off);
+  row.Click();
+  player.Wait(0.2f);
+  EXPECT_TRUE(game.mNoticePop->isShow);
+  EXPECT_EQ(hearts, price);
+  EXPECT_EQ(row.lockButtonText->GetText(), StringData::INTERNET_RECONNECT);
+
+  player.SetNetwork(NetworkState::On);
+  player.SignIn();
+  game.mRidesUi->Refresh();
+  game.mNoticePop->Hide();
+  PressTwice(row.buttonObj);
+  EXPECT_TRUE(account.buildComplete[0]);
+  EXPECT_FALSE(game.mNoticePop->isShow);
+  EXPECT_EQ(hearts, Cost());
+  EXPECT_EQ(row.normalButtonText->GetText(), StringData::COMPLETE);
+}
+
+TEST_F(NewIslandPanels, ASkillIsLearnedForHeartsAndRaisedForCashOncePerPress) {
+  const SkillBalanceData& rain = data.mSkillBalanceData[0];
+  hearts = rain.goodsCount * 3.0;
+  const int cash = account.cash;
+  Open("skillTab");
+  EXPECT_FALSE(game.mSkillUi->mSkillList[0]->poss);
+  PressTwice(game.mSkillUi->mOrderList[0]->buttonObj);
+  EXPECT_EQ(account.skillLevel[0], 1);
+  EXPECT_TRUE(game.mSkillUi->mSkillList[0]->poss);
+
+  player.Play("tap node skillBuy0\nwait 0.7");
+  PressTwice(game.mSkillLevelupPop->button->GetNode().GetInParents<Button>());
+  EXPECT_EQ(account.skillLevel[0], 2);
+  EXPECT_EQ(account.cash, cash - rain.skill[1].cashCount);
+  EXPECT_EQ(game.mMainUi->cashCount->GetText(), AmountText(account.cash));
+  EXPECT_EQ(hearts, rain.goodsCount * 2.0);
+  EXPECT_FALSE(game.mSkillLevelupPop->isShow);
+}
+
+TEST_F(NewIslandPanels, TwoQuickPressesBuyOneUpgradeLevel) {
+  UpgradeBlanceData& upgrade = data.mUpgradeBlanceData[2];
+  upgrade.condition.clear();
+  hearts = upgrade.skill[0].goodsCount * 3.0;
+  const int cash = account.cash;
+  Open("skillTab");
+  PressTwice(game.mSkillUi->mUpgradeList[2]->buttonObj);
+  EXPECT_EQ(account.upgradeLevel[2], 1);
+  EXPECT_EQ(hearts, upgrade.skill[0].goodsCount * 2.0);
+  EXPECT_EQ(account.cash, cash);
+  EXPECT_FALSE(game.mNoticePop->isShow);
+}
+
+TEST_F(NewIslandPanels, AnAdRowFollowsTheCooldownTheSkillsAndTheConnection) {
+  Open("skillTab");
+  const UpgradeLevelList& row = *game.mSkillUi->mUpgradeList[1];
+  const auto pressableNextFrame = [&] {
+    player.Frame();
+    return row.poss;
+  };
+  game.mUserInfoData.upgradeCooltime[1] = 75.9f;
+  EXPECT_FALSE(pressableNextFrame());
+  EXPECT_EQ(row.coolTimeValue->GetText(), "01:15");
+
+  game.mUserInfoData.upgradeCooltime[1] = 0;
+  game.mSkillUse[0] = true;
+  EXPECT_FALSE(pressableNextFrame());
+  EXPECT_EQ(row.adsText->GetText(), StringData::SKILL_END_USE);
+
+  game.mSkillUse[0] = false;
+  SecurityManager::Instance->mGameInfoData.serverCheck = false;
+  EXPECT_FALSE(pressableNextFrame());
+  player.Play("expect not node skillUse0\ntap node retryButton\nuntil node skillUse0 5");
+  EXPECT_TRUE(row.poss);
+}
+
+}  // namespace
+}  // namespace pluvenna
