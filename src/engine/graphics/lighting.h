@@ -28,6 +28,8 @@ struct Lighting {
   Color cloudTint = kWhite;
   Color mountainTint = kWhite;
   Color seaTint = kWhite;
+
+  bool operator==(const Lighting&) const = default;
 };
 
 // Holds a scene's lighting, so that a new scene never inherits the night of the one before it.
