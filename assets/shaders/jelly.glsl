@@ -28,8 +28,8 @@ void main() {
 #else
 void main() {
   // The highlight sits farther towards the sun than it should, which keeps it off the face.
-  float facing = dot(normalize(vNormal), normalize(vToEye * 0.4 + uSunDirection));
-  float highlight = smoothstep(0.972, 0.98, facing) * 0.62 + smoothstep(0.78, 1.0, facing) * 0.16;
+  float facing = dot(normalize(vNormal), normalize(vToEye * 0.25 + uSunDirection));
+  float highlight = smoothstep(0.976, 0.984, facing) * 0.62 + smoothstep(0.78, 1.0, facing) * 0.16;
   fragColor = vec4(mix(vColor.rgb, vShine.rgb, highlight * vShine.a), vColor.a);
 }
 #endif

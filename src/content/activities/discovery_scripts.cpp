@@ -23,11 +23,11 @@ void Inspect(Choreography& c) {
 
 void Sweep(Choreography& c, int times, float seconds) {
   c.Throw(Emote::Chips, kLooseC);
-  c.Waggle(kRightHand, {{0.26f, 0.36f, 0.38f}, {35, -15, 0}}, {{0.26f, 0.3f, 0.4f}, {95, -25, 0}}, times,
+  c.Waggle(kRightHand, {{0.27f, 0.38f, 0.38f}, {40, 30, 0}}, {{0.27f, 0.34f, 0.4f}, {100, 20, 0}}, times,
            seconds);
 }
 
-constexpr Pose kMushroomHeld{{0.44f, 0.26f, 0.24f}, {0, 0, -12}};
+constexpr Pose kMushroomHeld{{0.46f, 0.32f, 0.24f}, {0, 0, -12}};
 
 // Tugs a mushroom out of the ground and turns to the camera with it.
 void Pluck(Choreography& c) {
@@ -46,7 +46,7 @@ void Pluck(Choreography& c) {
 // Leaves `share` of the mushroom.
 void Bite(Choreography& c, float share, float chewSeconds) {
   c.Look(Eyes::Open, Mouth::Laugh)
-      .Move(kRightHand, {{0.2f, 0.16f, 0.46f}, {0, 0, 52}, share}, 0.2f)
+      .Move(kRightHand, {{0.24f, 0.15f, 0.5f}, {0, 0, 56}, share}, 0.2f)
       .Wait(0.26f);
   c.Look(Eyes::Happy, Mouth::Wobbly).Move(kRightHand, {kMushroomHeld.at, kMushroomHeld.turn, share}, 0.25f);
   c.Breathe(3, chewSeconds / 3, -0.1f);
@@ -136,7 +136,7 @@ void FossilPrank(Choreography& c) {
   c.Toss(kLooseA, {{0.28f, 0.72f, 0.05f}, {spin - 810, 90, 0}}, 2, 1.5f).Tilt({-16, 0, 0}, 0.4f).Wait(0.9f);
   c.Look(Eyes::Wide, Mouth::Gasp).Wait(0.6f).Rest(kLeftHand).Rest(kRightHand).Throw(Emote::Dust);
 
-  c.Toss(kLooseA, {{0.7f, 0.36f, 0.2f}, {spin - 880, 90, 0}}, 0.3f, 0.45f).Event(kPhotoStart);
+  c.Toss(kLooseA, {{-0.82f, 0.3f, 0.2f}, {spin - 960, 90, 0}}, 0.3f, 0.45f).Event(kPhotoStart);
   Daze(c);
   c.Event(kPhotoEnd).PutAway(kJuggled);
   ShakeOff(c);
@@ -178,8 +178,8 @@ void MushroomRain(Choreography& c) {
       .Tilt({-22, 0, 0}, 0.3f)
       .Wait(0.4f);
   Startle(c);
-  c.Relax().Face(0).Move(kRightHand, {{0.4f, 0.3f, 0.16f}}, 0.3f);
-  c.Bring(kUmbrella, {{0.4f, 0.36f, 0.05f}, {-8, 0, 32}, 2.6f}).Look(Eyes::Open).Wait(0.7f);
+  c.Relax().Face(0).Move(kRightHand, {{0.35f, 0.24f, 0.29f}}, 0.3f);
+  c.Bring(kUmbrella, {{0.36f, 0.24f, 0.2f}, {-16, 0, 16}, 2.6f}).Look(Eyes::Open).Wait(0.7f);
 
   c.Event(kPhotoStart).Look(Eyes::Happy).Squash(0.84f, 0.8f);
   for (int i = 0; i < 2; ++i) c.Throw(Emote::Notes).Rock({0, 0, 4}, 1, 2.2f);
@@ -237,7 +237,7 @@ void RuneBoom(Choreography& c) {
   for (int i = 0; i < 3; ++i) c.Throw(Emote::Runes, kLooseC).Throw(Emote::Sparkle, kLooseC).Wait(0.25f);
   Startle(c);
 
-  c.Move(kLooseA, {{0.5f, 0.38f, 0.5f}}).Show(kBlast).Face(0).Event(kPhotoStart);
+  c.Move(kLooseA, {{0.52f, 0.42f, 0.55f}}).Show(kBlast).Face(0).Event(kPhotoStart);
   c.Tilt({0, 0, 360}, 0.5f, Ease::Out).Lift(0.3f, 0.25f, Ease::Out).Travel({-0.12f, 0, 0}, 0.5f).Wait(0.25f);
   c.Lift(0, 0.25f, Ease::In).Wait(0.25f).Tilt({}, 0);
   Daze(c);

@@ -65,12 +65,12 @@ Shape SharkBody(const Clay& c) {
 Shape Toadstool(const Clay& c, Color cap) {
   Shape spots;
   for (float yaw = 0; yaw < 360; yaw += 72) {
-    spots += c.Ball({0.03f, 0.012f, 0.03f}).At(0, 0.136f, 0).Turned({52, yaw, 0});
+    spots += c.Ball({0.06f, 0.02f, 0.06f}).Scaled(0.5f).At(0, 0.136f, 0).Turned({52, yaw, 0});
   }
-  const Shape hat = Glossy(Dome(0.14f, c.Sides(0.14f), 4).Gradient(cap, Lerp(cap, kWhite, 0.25f))) +
-                    Disc(0.14f, c.Sides(0.14f)).InsideOut().Painted(kSand) + c.Fine(spots);
-  return c.Pot({{0, -0.05f}, {0.045f, -0.03f}, {0.04f, 0.06f}, {0.032f, 0.15f}}).Painted(kCream) +
-         hat.Scaled(1, 0.8f, 1).At(0, 0.13f, 0);
+  const Shape hat = Glossy(Dome(0.14f, c.Sides(0.2f), 4).Gradient(cap, Lerp(cap, kWhite, 0.25f))) +
+                    Disc(0.14f, c.Sides(0.2f)).InsideOut().Painted(kSand) + c.Fine(spots);
+  return c.Pot({{0, -0.05f}, {0.034f, -0.03f}, {0.028f, 0.07f}, {0.024f, 0.19f}}).Painted(kCream) +
+         hat.Scaled(1.08f, 0.7f, 1.08f).At(0, 0.17f, 0);
 }
 
 const Figure& Puff() {
@@ -178,7 +178,7 @@ void DrawRainCloud(const Easel& easel, float age) {
   if (!easel.Near()) return;
 
   // It rains all round the slime, which keeps dry in the middle.
-  constexpr int kDrops = 18;
+  constexpr int kDrops = 28;
   constexpr float kFall = 1.25f;
   for (int i = 0; i < kDrops; ++i) {
     const float fallen = glm::fract(age * 1.3f + i * 0.382f);
@@ -217,8 +217,8 @@ void DrawRuneBlast(const Easel& easel, float age) {
   constexpr int kPuffs = 9;
   for (int i = 0; i < kPuffs; ++i) {
     const float drift = age < kBang ? age / kBang : glm::fract((age - kBang) * 0.6f + i * 0.382f);
-    const Vec3 way = Euler(0, 0, i * 30.0f - 120) * kUp * (0.2f + 0.26f * drift) + kUp * 0.16f * drift;
-    easel.Draw(Puff(), {.at = way, .size = Swell(drift)}, i % 2 ? kLilac : Hex(0x8C85AD));
+    const Vec3 way = Euler(0, 0, i * 20.0f - 80) * kUp * (0.16f + 0.2f * drift) + kUp * 0.16f * drift;
+    easel.Draw(Puff(), {.at = way, .size = 0.85f * Swell(drift)}, i % 2 ? kLilac : Hex(0x8C85AD));
   }
 }
 

@@ -33,9 +33,9 @@ void Paddle(Choreography& c, int strokes, float seconds, Emote wake) {
 }
 
 constexpr Parts kIceAxe{kRightHand, PARTS::PICK};
-constexpr Pose kIceAxeBiting{{0.2f, 0.52f, 0.3f}, {8, 15, 0}};
+constexpr Pose kIceAxeBiting{{0.04f, 0.52f, 0.3f}, {8, 25, 0}};
 
-Vec3 OnWall(const Choreography& c, float height) { return c.Ahead(map::kTargetDistance - 0.36f, height); }
+Vec3 OnWall(const Choreography& c, float height) { return c.Ahead(map::kTargetDistance - 0.42f, height); }
 
 // Half turned to the camera, so that the effort shows.
 void Climb(Choreography& c, int pulls) {
@@ -45,9 +45,9 @@ void Climb(Choreography& c, int pulls) {
   for (int pull = 1; pull <= pulls; ++pull) {
     c.Look(Eyes::Open)
         .Squash(1.2f, 0.35f)
-        .Move(kRightHand, {{0.25f, 0.68f, 0.15f}, {-30, 15, 0}}, 0.35f)
+        .Move(kRightHand, {{0.04f, 0.72f, 0.22f}, {-30, 25, 0}}, 0.35f)
         .Wait(0.4f);
-    c.Move(kRightHand, {{0.2f, 0.74f, 0.3f}, kIceAxeBiting.turn}, 0.1f, Ease::In).Wait(0.1f);
+    c.Move(kRightHand, {{0.04f, 0.74f, 0.3f}, kIceAxeBiting.turn}, 0.1f, Ease::In).Wait(0.1f);
     c.Throw(Emote::Chips, kRightHand).Wait(0.12f).Look(Eyes::Squeezed, Mouth::Frown);
     c.Travel(OnWall(c, pull * kPull), 0.4f)
         .Squash(0.9f, 0.4f)
@@ -188,8 +188,8 @@ void ClimbSlip(Choreography& c) {
       .Face(20)
       .Wait(0.4f);
 
-  c.Event(kPhotoStart).Travel(OnWall(c, 0.45f), 4, Ease::Linear).Squash(1.3f, 0.4f);
-  c.Move(kRightHand, {{0.24f, 0.62f, 0.1f}, {6, 70, 0}}, 0.3f);
+  c.Event(kPhotoStart).Travel(OnWall(c, 0.45f), 4, Ease::Linear).Squash(1.16f, 0.4f);
+  c.Move(kRightHand, {{0.22f, 0.5f, 0.3f}, {6, 70, 0}}, 0.3f);
   for (int i = 0; i < 4; ++i) {
     c.Look(i % 2 ? Eyes::Squeezed : Eyes::Wide, Mouth::Gasp)
         .Throw(Emote::Sweat)

@@ -74,7 +74,7 @@ Shape Magnifier(const Clay& c) {
 
 Shape Hanky(const Clay&) {
   constexpr int kChecks = 4;
-  constexpr float kWidth = 0.2f;
+  constexpr float kWidth = 0.25f;
   const auto gingham = [](Vec3 p, Vec3) {
     const auto odd = [](float at) { return static_cast<int>((at / kWidth + 1) * kChecks) % 2; };
     return Lerp(kWhite, Hex(0xFF6F91), (odd(p.x) + odd(p.y)) / 2.0f);
@@ -82,8 +82,7 @@ Shape Hanky(const Clay&) {
   const Shape cloth = Sheet(kChecks, kChecks, [](float u, float v) {
     return Vec3((u - 0.5f) * kWidth, (v - 0.5f) * kWidth, 0.012f * Wave(u + v, 1));
   });
-  return Glowing(cloth.PaintedFaces(gingham).TwoSided().TurnedZ(25).At(0, 0.03f, -0.005f).At(0, 0, 0.03f),
-                 0.5f);
+  return Glowing(cloth.PaintedFaces(gingham).TwoSided().TurnedZ(25).At(0, 0.03f, 0.025f), 0.5f);
 }
 
 Shape MilkBottle(const Clay& c) {

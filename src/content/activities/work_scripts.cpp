@@ -150,7 +150,7 @@ void LogLostAxe(Choreography& c) {
   Startle(c);
 
   // It dwindles instead of really going far, so that it stays in the picture.
-  c.Event(kPhotoStart).Move(kLooseA, {{-0.74f, 0.62f, -0.3f}, {-2400, 90, 0}, 0.3f}, 4.2f, Ease::Linear);
+  c.Event(kPhotoStart).Move(kLooseA, {{-0.7f, 0.55f, -0.3f}, {-2400, 90, 0}, 0.45f}, 4.2f, Ease::Linear);
   c.Face(-42, 0.5f)
       .Tilt({-14, 0, 0}, 0.5f)
       .Look(Eyes::Weary, Mouth::Frown)
@@ -163,7 +163,7 @@ void LogLostAxe(Choreography& c) {
 
 void DigMilk(Choreography& c) {
   constexpr Parts kMilk{kLeftHand, PARTS::MILK};
-  constexpr Pose kGulping{{-0.2f, 0.33f, 0.44f}, {0, 0, -108}};
+  constexpr Pose kGulping{{-0.21f, 0.2f, 0.5f}, {0, 14, -82}};
   Dig(c, 5);
   Pant(c);
   c.Relax().Bring(kMilk, {{-0.46f, 0.28f, 0.2f}}).Look(Eyes::Open, Mouth::Laugh).Wait(0.8f);

@@ -70,7 +70,7 @@ void Kitten(Sculptor& s) {
   const Shape ear = Lined(s.Horn(0.125f, 0.23f).Scaled(1, 1, 0.6f).Painted(fur), kInnerEar, 0.04f);
   s.Pair(ear.TurnedZ(-26).At(-0.03f, -0.05f, 0), {82, 52});
   const Shape tail =
-      s.Limb({{0, 0, 0.03f}, {0.1f, 0.04f, -0.13f}, {0.24f, 0.2f, -0.14f}, {0.22f, 0.38f, -0.1f}}, 0.045f);
+      s.Limb({{0, 0, 0.03f}, {0.18f, 0.02f, -0.1f}, {0.42f, 0.12f, -0.04f}, {0.44f, 0.32f, 0}}, 0.045f);
   s.Tail(Glossy(tail.Gradient(fur, stripes)), -15, {20, 0.5f});
 }
 
@@ -98,15 +98,15 @@ void Bear(Sculptor& s) {
 }
 
 void Frog(Sculptor& s) {
-  const Color skin = Hex(0x6ED66B);
-  s.Body(Hex(0x35B86A), Hex(0x8AE873), {.radius = 0.43f, .height = 0.32f, .shoulders = 2.2f});
-  s.face = {.iris = Hex(0xC99A2E), .mouth = Mouth::Wide};
-  s.Add(s.Mark(s.Oval(0.5f, 0.28f).Painted(Hex(0xF3FBC4)), {0, -27}));
-  const Shape eye = Glossy(s.Ball(0.11f).Painted(Hex(0x84E472))) +
-                    Glowing(s.Ball({0.075f, 0.075f, 0.04f}).At(0, 0.018f, 0.08f), 0.6f) +
-                    Glossy(s.Ball({0.04f, 0.046f, 0.02f}).Painted(kNose).At(-0.006f, 0.02f, 0.112f));
-  s.Pair(eye.At(0, 0.04f, 0), {68, 52});
-  s.Add(Glossy(s.Ball({0.11f, 0.05f, 0.14f}).Painted(skin).TurnedY(35).At(0.34f, 0.045f, 0.22f).Paired()));
+  const Color skin = Hex(0x3FBF5F);
+  s.Body(Hex(0xF0F5B8), Hex(0xFFFDE3), {.radius = 0.41f, .height = 0.33f, .shoulders = 2.2f});
+  s.face.mouth = Mouth::Wide;
+  s.Add(Glossy(s.Hood(36, -34).Gradient(Hex(0x22A35C), Hex(0x5CD66B))));
+  const Shape eye = Glossy(s.Ball(0.11f).Painted(Hex(0x5CD66B))) +
+                    Glowing(s.Ball({0.072f, 0.072f, 0.04f}).At(0, 0.018f, 0.08f), 0.6f) +
+                    s.Ball({0.036f, 0.04f, 0.02f}).Painted(kNose).At(-0.006f, 0.02f, 0.112f);
+  s.Pair(eye.At(0, 0.065f, 0), {72, 54});
+  s.Add(Glossy(s.Ball({0.11f, 0.05f, 0.14f}).Painted(skin).TurnedY(35).At(0.35f, 0.045f, 0.2f).Paired()));
 }
 
 void Snail(Sculptor& s) {
@@ -122,7 +122,7 @@ void Snail(Sculptor& s) {
   }
   const Shape shell = s.Ball({0.17f, 0.3f, 0.3f}).Gradient(Hex(0xE8618C), Hex(0xFF9E9E)) +
                       s.Limb(whorl, 0.05f, 0.022f).Painted(Hex(0xFFD6C9)).Paired();
-  s.Add(Glossy(shell.Scaled(1.2f, 1, 1).At(0, 0.52f, -0.3f)));
+  s.Add(Glossy(shell.TurnedY(55).At(0.17f, 0.57f, -0.24f)));
   s.Tail(Glossy(s.Horn(0.13f, 0.3f).Scaled(1, 1, 0.6f).Painted(Hex(0xF5D69C)).TurnedX(-88).At(0, 0, 0.08f)),
          -28);
 }
@@ -145,8 +145,8 @@ void Puppy(Sculptor& s) {
 void Ladybird(Sculptor& s) {
   const Color dark = Hex(0x3F3040);
   s.Body(Hex(0xFFD9C2), Hex(0xFFF1E3));
-  const auto hood = [](float yaw) { return Lerp(40, -28, SmoothStep(28, 85, std::abs(yaw))); };
-  s.Add(Glossy(s.Coat(hood, 0.03f, 5).Gradient(Hex(0xE82C3C), Hex(0xFF5F52))));
+
+  s.Add(Glossy(s.Hood(39, -28).Gradient(Hex(0xE82C3C), Hex(0xFF5F52))));
   for (Bearing at : {Bearing{38, 56}, {76, 22}, {118, 48}, {122, 2}, {158, 22}}) {
     s.Add(s.Mark(s.Oval(0.13f, 0.13f).Painted(dark).At(0, 0, -0.034f), at).Paired());
   }
@@ -198,7 +198,7 @@ void Fox(Sculptor& s) {
   const Shape brush = s.Leaf(0.32f, 0.6f, 0.3f).Painted([&](Vec3 p, Vec3) {
     return Lerp(fur, kCream, SmoothStep(0.34f, 0.42f, p.y));
   });
-  s.Tail(brush.Bent(-50).TurnedZ(-62).TurnedY(35).At(0, 0, 0.05f), -10, {14, 0.55f});
+  s.Tail(brush.Scaled(1.15f).Bent(-48).TurnedZ(-82).TurnedY(14).At(0, 0, 0.03f), -10, {14, 0.55f});
 }
 
 void Whale(Sculptor& s) {

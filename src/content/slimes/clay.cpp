@@ -7,20 +7,20 @@ namespace pluvenna {
 namespace {
 
 // The longest straight stretch of a mark that still stays clear of the body it is wrapped round.
-constexpr float kNearMarkSpan = 0.05f;
-constexpr float kFarMarkSpan = 0.16f;
+constexpr float kNearMarkSpan = 0.062f;
+constexpr float kFarMarkSpan = 0.12f;
 
 }  // namespace
 
 int Clay::Sides(float radius) const {
   // The gap between a circle and its polygon stays the same when the sides go with the root of the radius.
-  constexpr float kNearDensity = 42, kFarDensity = 17;
+  constexpr float kNearDensity = 38, kFarDensity = 19;
   const int sides = static_cast<int>(std::lround((near ? kNearDensity : kFarDensity) * std::sqrt(radius)));
   return std::max(sides, near ? 6 : 4);
 }
 
 Shape Clay::Ball(Vec3 radii) const {
-  const int rings = std::max(Sides(std::max(radii.y, std::min(radii.x, radii.z))) * 3 / 5, 3);
+  const int rings = std::max(Sides(std::max(radii.y, std::min(radii.x, radii.z))) / 2, near ? 5 : 3);
   return Sphere(1, Sides(std::max(radii.x, radii.z)), rings).Scaled(radii);
 }
 
@@ -129,11 +129,10 @@ Shape Clay::Stroke(const std::vector<Vec2>& knots, float width) const {
     const Vec2 heading = glm::normalize(path[std::min(i + 1, last)] - path[i == 0 ? 0 : i - 1]);
     across.emplace_back(-heading.y * width / 2, heading.x * width / 2, 0);
   }
-  Shape stroke;
-  for (size_t i = 0; i < last; ++i) {
-    const Vec3 from(path[i], 0), to(path[i + 1], 0);
-    stroke.AddQuad(from - across[i], from + across[i], to + across[i + 1], to - across[i + 1]);
-  }
+  const Shape stroke = Sheet(static_cast<int>(last), 1, [&](float along, float side) {
+    const size_t i = std::lround(along * last);
+    return Vec3(path[i], 0) + across[i] * (2 * side - 1);
+  });
   const Shape tip = Fine(Oval(width, width));
   return stroke + tip.At(Vec3(path.front(), 0)) + tip.At(Vec3(path.back(), 0));
 }

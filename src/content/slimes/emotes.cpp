@@ -37,7 +37,7 @@ void DrawRising(const Easel& easel, const Figure& figure, float t, const std::ar
 }
 
 const Figure& Pebble() {
-  static const Figure pebble([](const Clay& c) { return Glowing(c.Ball(0.05f), 0.5f); });
+  static const Figure pebble([](const Clay& c) { return Glowing(c.Ball(0.1f).Scaled(0.5f), 0.6f); });
   return pebble;
 }
 
@@ -49,10 +49,10 @@ void DrawRipple(const Easel& easel, float t) {
 void DrawSplash(const Easel& easel, float t) {
   constexpr int kDrops = 10;
   for (int i = 0; i < kDrops; ++i) {
-    easel.Draw(
-        Pebble(),
-        {.at = Outwards((i + 0.3f) / kDrops) * 0.25f + Tossed(i, kDrops, t, 0.55f, 0.62f), .size = Swell(t)},
-        kWater);
+    easel.Draw(Pebble(),
+               {.at = Outwards((i + 0.3f) / kDrops) * 0.25f + Tossed(i, kDrops, t, 0.55f, 0.62f),
+                .size = (0.6f + 0.2f * (i % 3)) * Swell(t)},
+               kWater);
   }
   DrawRipple(easel, t);
 }

@@ -25,7 +25,7 @@ Shape Cherry(const Sculptor& s) {
 }  // namespace
 
 void Sprout(Sculptor& s) {
-  s.Body(Hex(0x8FE05A), Hex(0xD9FA8C), {.tip = 0.06f});
+  s.Body(Hex(0xB9F04F), Hex(0xF5FFB8), {.tip = 0.06f});
   s.face.iris = Hex(0x5FA83C);
   const Vec3 fork{0.01f, 0.1f, 0};
   s.Top(s.Limb({{0, -0.03f, 0}, {-0.008f, 0.04f, 0}, fork}, 0.02f, 0.016f).Painted(Hex(0x4FB552)) +
@@ -163,8 +163,9 @@ void Snowman(Sculptor& s) {
   s.face = {.iris = Hex(0x5A6C94), .mouth = FaceStyle::Mouth::None};
   s.Add(s.Plant(s.Horn(0.036f, 0.15f).Painted(Hex(0xFF8C3A)), {0, 9}));
   const Color wool = Hex(0xF2545B);
-  s.Add(s.Ring(0.385f, 0.055f).Striped(s.Sides(0.44f) / 4 * 2, wool, kCream).At(0, 0.12f, 0) +
-        s.Block({0.11f, 0.2f, 0.04f}, 0.018f).Painted(wool).Turned({-42, 42, 15}).At(0.31f, 0.09f, 0.37f));
+  s.Add(s.Ring(0.372f, 0.042f).Scaled(1, 1.3f, 1).Painted(wool).At(0, 0.11f, 0) +
+        s.Ball(0.06f).Painted(wool).At(0.26f, 0.12f, 0.31f) +
+        s.Petal(0.11f, 0.24f, 0.05f).Gradient(wool, Hex(0xFF9A9A)).TurnedZ(-108).At(0.26f, 0.13f, 0.33f));
   const Shape pail = Frustum(0.17f, 0.125f, 0.21f, s.Sides(0.17f)).Gradient(Hex(0x4F8FE0), Hex(0x86BFFF)) +
                      s.Ring(0.17f, 0.02f).Painted(Hex(0xBFE0FF));
   s.Top(Glossy(pail.TurnedZ(18).At(-0.08f, -0.035f, 0)));
@@ -174,15 +175,20 @@ void Snowman(Sculptor& s) {
 }
 
 void Flame(Sculptor& s) {
-  s.Body(Hex(0xFFD84A), Hex(0xFF5A36), {.height = 0.4f, .tip = 0.14f, .taper = 0.16f});
+  const Color core = Hex(0xFFE45C), rim = Hex(0xFF7A2E);
+  s.Body(rim, core, {.height = 0.38f, .tip = 0.1f, .curl = -0.05f, .taper = 0.12f});
   s.face = {.iris = Hex(0xE0561F), .cheeks = Hex(0xFF6B57), .mouth = FaceStyle::Mouth::Fang};
-  const auto tongue = [&](float radius, float bend) {
-    return Glowing(s.Drop(radius).Scaled(1, 1.25f, 0.85f).Gradient(Hex(0xFF5A36), Hex(0xFFD04A)).Bent(bend),
-                   0.7f);
+  const auto tongue = [&](float width, float length, float flicker) {
+    const Shape flame = s.Pot({{0, 0}, {0.1f, 0.16f}, {0.1f, 0.5f}, {0.06f, 0.72f}, {0.022f, 0.87f}, {0, 1}})
+                            .Scaled(width * 4.5f, length, width * 3)
+                            .Gradient(Hex(0xFF9A2E), Hex(0xF5333F));
+    return Glowing(
+        flame.Warped([=](Vec3 p) { return p + kRight * flicker * std::sin(p.y / length * 1.5f * kPi); }),
+        0.8f);
   };
-  s.Top(tongue(0.125f, 38).TurnedZ(12).At(0, -0.21f, -0.02f));
-  s.Pair(tongue(0.095f, -50).TurnedZ(-42).At(-0.07f, -0.08f, 0), {95, 42}, {9, 2.4f});
-  s.Tail(tongue(0.085f, 0).TurnedX(-35).At(0, -0.07f, 0.04f), 25, {16, 2});
+  s.Top(tongue(0.5f, 0.72f, 0.06f).At(0, -0.36f, -0.13f));
+  s.Pair(tongue(0.3f, 0.52f, 0.04f).TurnedZ(-20).At(-0.05f, -0.22f, 0), {112, 36}, {9, 2.4f});
+  s.Tail(tongue(0.26f, 0.42f, 0.03f).TurnedX(-28).At(0, -0.1f, 0.08f), 8, {16, 2});
 }
 
 void Crystal(Sculptor& s) {

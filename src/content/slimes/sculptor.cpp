@@ -37,12 +37,15 @@ Vec3 Anatomy::Rest(Joint joint) const {
 void Sculptor::Body(Color low, Color high, const SlimeBody& form) {
   body = form;
   anatomy.crown = body.Point(kUp);
-  const int roundSides = near ? 32 : 12;
-  const int sides = body.lobes > 0 ? body.lobes * (near ? 6 : 2) : roundSides;
-  const int rings = (near ? 18 : 7) + (body.tip == 0 ? 0 : near ? 6 : 1);
-  // The very bottom is never seen except in a roll, where a small flat patch passes unnoticed.
-  const Shape skin = body.Skin([](float) { return -89.0f; }, 90, 0, sides, rings);
-  Add(Glossy(skin.Gradient(low, high)));
+
+  const int sides = body.lobes > 0 ? body.lobes * (near ? 5 : 2) : BodySides();
+  const int rings = (near ? 14 : 7) + (body.tip == 0 ? 0 : near ? 6 : 2);
+  // The underside is nearly flat, so a plain sole can close it.
+  constexpr float kSolePitch = -58, kSoleOverlap = 1.1f;
+  const Shape skin = body.Skin([](float) { return kSolePitch; }, 90, 0, sides, rings);
+  const Vec3 rim = body.Point(Bearing{0, kSolePitch});
+  const Shape sole = Lathe({{0, 0}, {rim.z * kSoleOverlap, rim.y + 0.005f}}, BodySides() / 2);
+  Add(Glossy((skin + sole).Gradient(low, high)));
 
   const Shape hand = Fine(Glossy(Ball(kHandRadius).Painted(Lerp(low, high, 0.6f)).At(Anatomy::kHandRest)));
   model += hand.Bound(Index(Joint::LeftHand)) + hand.Bound(Index(Joint::RightHand));
@@ -55,12 +58,18 @@ Shape Sculptor::Mark(const Shape& mark, Bearing at, int layer) const {
 Shape Sculptor::Band(float from, float to) const {
   const int rings = 1 + static_cast<int>((to - from) / (near ? 8 : 30));
   return Glossy(
-      body.Skin([from](float) { return from; }, to, kLayerGap * (near ? 1 : 3), near ? 32 : 12, rings));
+      body.Skin([from](float) { return from; }, to, kLayerGap * (near ? 1 : 3), BodySides(), rings));
 }
 
 Shape Sculptor::Coat(const std::function<float(float)>& hem, float thickness, int waves) const {
-  const int sides = near ? std::max(32, waves * 8) : std::max(12, waves * 2);
-  return body.Skin(hem, 90, thickness, sides, near ? 7 : 3);
+  const int sides = std::max(BodySides(), waves * (near ? 6 : 2));
+  return body.Skin(hem, 90, thickness, sides, near ? 6 : 3);
+}
+
+Shape Sculptor::Hood(float brow, float nape) const {
+  constexpr float kThickness = 0.028f;
+  const auto hem = [=](float yaw) { return Lerp(brow, nape, SmoothStep(30, 84, std::abs(yaw))); };
+  return body.Skin(hem, 90, kThickness, near ? 40 : 16, near ? 8 : 4);
 }
 
 void Sculptor::Add(Shape shape) {

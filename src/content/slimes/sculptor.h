@@ -48,6 +48,8 @@ class Sculptor : public Clay {
   Shape Band(float from, float to) const;
   // A covering of the head, down to the pitch `hem(yaw)`; `waves` says how often that rises and falls.
   Shape Coat(const std::function<float(float yaw)>& hem, float thickness, int waves = 1) const;
+  // A coat that leaves the face free below the pitch `brow`, and comes down to `nape` behind it.
+  Shape Hood(float brow, float nape) const;
   Shape Plant(const Shape& shape, Bearing at) const { return body.Plant(shape, at); }
   Vec3 Point(Bearing at) const { return body.Point(at); }
 
@@ -64,6 +66,7 @@ class Sculptor : public Clay {
   MeshPtr Finish() const;
 
  private:
+  int BodySides() const { return near ? 30 : 14; }
   void AddLoose(Shape shape, Joint base, Joint joint);
 
   Detail detail;

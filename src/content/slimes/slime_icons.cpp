@@ -12,12 +12,28 @@ namespace {
 
 constexpr glm::ivec2 kIconSize{256};
 // All kinds share one shot, so that they are the same size and stand on the same line in a list.
-constexpr Vec3 kFocus{0, 0.43f, 0};
-constexpr float kShotHeight = 1.3f;
+constexpr Vec3 kFocus{0, 0.46f, 0};
+constexpr float kShotHeight = 1.42f;
 constexpr float kDistance = 8;
 constexpr float kPitch = 12;
 // Turned a little aside, which shows tails and shells.
-constexpr float kModelYaw = 196;
+constexpr float kModelYaw = 166;
+
+// Without an outline the pale kinds would melt into a cream card. It is a ring of darkened copies, each
+// enlarged about the eye, which moves it behind the slime and leaves its picture the same.
+void AddOutline(DrawList& list, const MeshPtr& mesh, const Mat4& model) {
+  constexpr int kCopies = 10;
+  constexpr float kWidth = 0.016f, kBehind = 1.3f;
+  constexpr Color kDarkening{0.56f, 0.42f, 0.42f};
+  static const MaterialPtr material = MakeMaterial({.shader = "unlit"});
+  const View& view = list.GetView();
+  for (int i = 0; i < kCopies; ++i) {
+    const Vec3 aside = view.rotation * Euler(0, 0, 360.0f * i / kCopies) * kUp * kWidth;
+    const Mat4 pushedBack =
+        Compose(view.position + (aside - view.position) * kBehind, kNoRotation, Vec3(kBehind));
+    list.Add({.mesh = mesh, .material = material, .model = pushedBack * model, .tint = kDarkening}, kFocus);
+  }
+}
 
 std::shared_ptr<Texture> PaintIcon(int kind) {
   if (!GraphicsDevice::Instance) return nullptr;
@@ -25,10 +41,10 @@ std::shared_ptr<Texture> PaintIcon(int kind) {
   view.position = kFocus - view.rotation * kForward * kDistance;
   DrawList list;
   list.Begin(view);
-  list.Add({.mesh = SlimeModelOf(kind).nearMesh,
-            .material = SlimeMaterial(),
-            .model = glm::mat4_cast(Euler(0, kModelYaw, 0))},
-           kFocus);
+  const MeshPtr& mesh = SlimeModelOf(kind).nearMesh;
+  const Mat4 model = glm::mat4_cast(Euler(0, kModelYaw, 0));
+  list.Add({.mesh = mesh, .material = SlimeMaterial(), .model = model}, kFocus);
+  AddOutline(list, mesh, model);
   return std::make_shared<Texture>(list.Render(kIconSize), Sampling{.mipmaps = true});
 }
 

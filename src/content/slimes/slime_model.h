@@ -9,7 +9,7 @@
 namespace pluvenna {
 
 // A slime that fills less of the picture's height than this is drawn with its far mesh.
-inline constexpr float kFarBelow = 0.08f;
+inline constexpr float kFarBelow = 0.11f;
 
 struct SlimeModel {
   MeshPtr nearMesh;

@@ -10,11 +10,6 @@ using Mouth = FaceStyle::Mouth;
 
 Shape Gilded(const Shape& shape) { return Glossy(shape.Gradient(Hex(0xF5A81F), Hex(0xFFE37A))); }
 
-// A hem that clears the face and comes down to `back` behind it.
-auto Hood(float back) {
-  return [back](float yaw) { return Lerp(35, back, SmoothStep(35, 75, std::abs(yaw))); };
-}
-
 Shape BatWing(const Sculptor& s, Color bone, Color web) {
   const Vec3 wrist{0.17f, 0.24f, 0}, tip{0.4f, 0.17f, 0};
   const std::vector<Vec2> outline{{0, 0},    Vec2(wrist),    Vec2(tip),       {0.31f, 0.11f},
@@ -58,7 +53,7 @@ void Chef(Sculptor& s) {
 
 void Pirate(Sculptor& s) {
   const Color felt = Hex(0x3D3654);
-  s.Body(Hex(0x2FBFC4), Hex(0x97EFE3));
+  s.Body(Hex(0x3FC9E8), Hex(0xB0F2F7));
   s.face = {.iris = Hex(0x2E8F99), .mouth = Mouth::Fang, .oneEyed = true};
   s.Add(s.Band(-38, -28).Painted(Hex(0xF2545B)) + s.Band(-28, -19).Painted(kCream) +
         s.Band(-19, -11).Painted(Hex(0xF2545B)));
@@ -77,15 +72,15 @@ void Pirate(Sculptor& s) {
 }
 
 void Dino(Sculptor& s) {
-  s.Body(Hex(0x7DB83A), Hex(0xC2E066), {.height = 0.38f});
+  s.Body(Hex(0x3F93A8), Hex(0x8FDBCF), {.height = 0.38f});
   s.face = {.iris = Hex(0xC2852E), .mouth = Mouth::Fang};
   s.Add(s.Mark(s.Oval(0.42f, 0.26f).Painted(Hex(0xFFF3B8)), {0, -29}));
   for (Bearing at : {Bearing{62, 38}, {80, 22}, {92, 42}}) {
-    s.Add(s.Fine(s.Mark(s.Oval(0.075f, 0.065f).Painted(Hex(0x6AA836)), at).Paired()));
+    s.Add(s.Fine(s.Mark(s.Oval(0.075f, 0.065f).Painted(Hex(0x38859E)), at).Paired()));
   }
   AddCrest(s, Glossy(s.Horn(0.11f, 0.21f).Scaled(0.65f, 1, 1).Gradient(Hex(0xFF7F3F), Hex(0xFFC45C))), 118);
-  s.Pair(Glossy(s.Petal(0.09f, 0.14f, 0.09f).Painted(Hex(0x8FC444)).Turned({70, 35, 0})), {62, -12}, {10, 1});
-  s.Tail(LizardTail(s, Hex(0x8AC240)), -14);
+  s.Pair(Glossy(s.Petal(0.09f, 0.14f, 0.09f).Painted(Hex(0x56ABB5)).Turned({70, 35, 0})), {62, -12}, {10, 1});
+  s.Tail(LizardTail(s, Hex(0x4FA3B0)), -14);
 }
 
 void Robot(Sculptor& s) {
@@ -93,7 +88,7 @@ void Robot(Sculptor& s) {
   s.Body(Hex(0x9FB2D1), Hex(0xE6EEFA),
          {.radius = 0.36f, .height = 0.34f, .shoulders = 4.5f, .corners = 4, .taper = 0});
   s.face = {.iris = Hex(0xE0FFFB), .ink = Hex(0x5CF2E0), .cheeks = Hex(0xFF7FB0)};
-  const Shape screen = s.Oval(0.66f, 0.4f).Warped([](Vec3 p) {
+  const Shape screen = s.Oval(1.32f, 0.8f).Scaled(0.5f).Warped([](Vec3 p) {
     const Vec2 unit = glm::abs(Vec2(p.x / 0.33f, p.y / 0.2f));
     const float squared = std::pow(std::pow(unit.x, 4.0f) + std::pow(unit.y, 4.0f), 0.25f);
     return squared > 0 ? p * glm::length(unit) / squared : p;
@@ -132,7 +127,7 @@ void Knight(Sculptor& s) {
   const Color dull = Hex(0x93A1BF), bright = Hex(0xEAF0FA);
   s.Body(Hex(0x5C9DF2), Hex(0xB3DAFF));
   s.face.iris = Hex(0x3D78C9);
-  s.Add(Glossy(s.Coat(Hood(-18), 0.032f, 5).Gradient(dull, bright)));
+  s.Add(Glossy(s.Hood(35, -18).Gradient(dull, bright)));
   s.Add(s.Mark(s.Oval(0.66f, 0.17f).Painted(Hex(0x7785A8)).At(0, 0, -0.05f), {0, 45}));
   for (float yaw : {-27.0f, -9.0f, 9.0f, 27.0f}) {
     s.Add(s.Fine(s.Mark(s.Oval(0.026f, 0.1f).Painted(Hex(0x3D4566)).At(0, 0, -0.056f), {yaw, 44})));
@@ -176,26 +171,32 @@ void Angel(Sculptor& s) {
 void Unicorn(Sculptor& s) {
   s.Body(Hex(0xE3D1FF), kWhite);
   s.face = {.iris = Hex(0xC45CE8), .ink = Hex(0x3D2657), .lashes = true};
-  Shape horn = s.Horn(0.062f, 0.34f);
-  for (Vec2 twist : {Vec2(0.055f, 0.06f), {0.046f, 0.14f}, {0.03f, 0.22f}}) {
+  Shape horn = s.Horn(0.07f, 0.42f);
+  for (Vec2 twist : {Vec2(0.062f, 0.08f), {0.052f, 0.17f}, {0.036f, 0.27f}}) {
     horn += s.Fine(s.Ring(twist.x, 0.012f).TurnedZ(16).At(0, twist.y, 0));
   }
-  s.Add(s.Plant(Gilded(horn), {0, 62}));
-  const std::array mane{Hex(0xFF8FB8), Hex(0xFFC470), Hex(0x8CE6C4), Hex(0x7FC2FF), Hex(0xB994FA)};
-  const std::array locks{Bearing{-42, 52}, Bearing{-70, 78}, Bearing{170, 70}, Bearing{185, 46},
-                         Bearing{175, 22}};
+  s.Add(Gilded(horn).TurnedX(12).At(s.Point({0, 66}) - kUp * 0.02f));
+
+  const std::array mane{Hex(0xFF8FB8), Hex(0xB994FA), Hex(0x7FC2FF), Hex(0x8CE6C4), Hex(0xFFD670)};
+  const auto lock = [&](int shade) {
+    return Glossy(s.Leaf(0.19f, 0.44f, 0.18f).Painted(mane[shade]).Bent(80));
+  };
+  s.Add(lock(0).Scaled(0.85f).TurnedZ(-58).TurnedY(-128).At(0.02f, 0.61f, 0.06f));
   Shape tail;
-  for (size_t i = 0; i < mane.size(); ++i) {
-    s.Add(Glossy(s.Ball(0.11f).Painted(mane[i]).At(s.Point(locks[i]))));
-    if (i % 2 == 0)
-      tail += s.Leaf(0.12f, 0.32f, 0.12f).Painted(mane[i]).Bent(85).Turned({0, 60.0f + 15 * i, -20});
+  for (int i = 1; i < std::ssize(mane); ++i) {
+    s.Add(lock(i)
+              .TurnedZ(-32)
+              .TurnedY(i % 2 ? 20 : 160)
+              .TurnedX(-20.0f * i)
+              .At(s.Point({180, 104.0f - 20 * i}) - kUp * 0.02f));
+    if (i > 1) tail += lock(i - 2).TurnedZ(-15).TurnedY(22.0f * i);
   }
-  s.Tail(Glossy(tail), -6);
-  const Shape ear = s.Leaf(0.13f, 0.22f, 0.07f);
+  s.Tail(tail, -6);
+  const Shape ear = s.Leaf(0.14f, 0.24f, 0.07f);
   s.Pair((Glossy(ear) + ear.Scaled(0.6f).Painted(kBlossom).At(0, 0.04f, 0.022f))
-             .TurnedZ(-36)
+             .TurnedZ(-32)
              .At(-0.02f, -0.03f, 0),
-         {88, 48});
+         {88, 46});
 }
 
 void Dragon(Sculptor& s) {
@@ -210,7 +211,7 @@ void Dragon(Sculptor& s) {
   const Shape horn = s.Horn(0.066f, 0.3f).Gradient(Hex(0xF7CE85), kCream).Bent(48).Turned({0, 55, 0});
   s.Add(Glossy(horn.TurnedZ(-10).At(s.Point({68, 60}) - Vec3(0, 0.03f, 0)).Paired()));
   AddCrest(s, Gilded(s.Horn(0.07f, 0.14f).Scaled(0.6f, 1, 1)), 112);
-  s.Pair(BatWing(s, scales, Hex(0xFFBC57)).Scaled(1.15f).TurnedY(20), {128, 24}, {11, 0.8f});
+  s.Pair(BatWing(s, scales, Hex(0xFFBC57)).Scaled(1.05f).TurnedY(24), {128, 24}, {11, 0.8f});
   s.Tail(LizardTail(s, scales) +
              Gilded(s.Leaf(0.14f, 0.17f, 0.05f)).Turned({-40, -35, 0}).At(0.13f, 0.08f, -0.29f),
          -14);
@@ -221,8 +222,9 @@ void King(Sculptor& s) {
   s.Body(Hex(0xFFB52E), Hex(0xFFF0A0), {.radius = 0.43f, .height = 0.39f});
   s.face.cheeks = Hex(0xFF8A7A);
   AddMoustache(s, kWhite);
-  const auto behind = [](Vec3 centre, Vec3) { return centre.z > 0.14f; };
-  const Shape cloak = s.Pot({{0.55f, 0.015f}, {0.5f, 0.1f}, {0.47f, 0.25f}, {0.41f, 0.39f}}).Without(behind);
+  const Shape cloak = Sheet(s.Sides(0.4f) * 2 / 3, 3, [](float round, float up) {
+    return Euler(0, Lerp(294, 66, round), 0) * Vec3(0, Lerp(0.015f, 0.39f, up), Lerp(0.54f, 0.43f, up));
+  });
   const Shape collar =
       Tube(Arc(0.41f, -22, 202, s.Sides(0.4f) * 2 / 3), 0.058f, s.Sides(0.058f)).TurnedX(-90);
   s.Add(cloak.TwoSided().Gradient(Hex(0xB31E45), velvet) +

@@ -16,7 +16,7 @@ constexpr float kHardestJolt = 3;
 constexpr float kLongestLag = 0.16f;
 
 // Degrees for each unit of lag.
-constexpr float kSwayGain = 70, kCrownGain = 95, kSideGain = 130, kTailGain = 140;
+constexpr float kSwayGain = 70, kCrownGain = 95, kSideGain = 100, kTailGain = 140;
 
 Vec3 Limited(Vec3 vector, float longest) {
   const float length = glm::length(vector);
