@@ -8,21 +8,22 @@ VARYING vec4 vUv;
 VARYING vec3 vLight;
 
 #ifdef VERTEX
-// Stretched in depth by as much as the camera's pitch squashes it, so its blades seem to stand upright.
-const vec2 kDetailTile = vec2(3.4, -9.9);
+// The detail is laid on as the camera sees the ground, so its blades seem to stand upright on any slope.
+const vec3 kCameraUp = vec3(0.0, 0.94, 0.342);
+const float kDetailSize = 3.4;
 
 void main() {
   vec3 position = WorldPosition();
   vColor = aColor;
-  vUv = vec4(aUv, position.xz / kDetailTile);
+  vUv = vec4(aUv, vec2(position.x, -dot(position, kCameraUp)) / kDetailSize);
   vLight = Light(WorldNormal());
   gl_Position = Project(position);
 }
 #else
 const vec3 kTrail = vec3(0.965, 0.87, 0.66);
 const vec3 kLush = vec3(0.90, 0.96, 0.93);
-const vec3 kShade = vec3(0.66, 0.77, 0.84);
-const vec3 kBareShade = vec3(0.78, 0.74, 0.84);
+const vec3 kShade = vec3(0.58, 0.72, 0.84);
+const vec3 kBareShade = vec3(0.78, 0.72, 0.82);
 
 void main() {
   vec3 paint = texture(_Paint, vUv.xy).rgb;
@@ -30,8 +31,8 @@ void main() {
   float trail = smoothstep(0.48, 0.52, paint.g - detail.r * 0.12);
   float grass = vColor.a * (1.0 - trail);
 
-  vec3 color = vColor.rgb * (1.06 - paint.b * 0.11);
-  color *= mix(vec3(1.0), kLush, smoothstep(0.56, 0.59, paint.b + detail.r * 0.04) * (0.3 + 0.6 * vColor.a));
+  vec3 color = vColor.rgb * (1.065 - paint.b * 0.11);
+  color *= mix(vec3(1.0), kLush, smoothstep(0.56, 0.59, paint.b + detail.r * 0.04) * 0.9 * vColor.a);
   color *= mix(vec3(1.0), kLush * kLush, detail.r * vColor.a);
   color = mix(color, kTrail * (0.86 + paint.g * 0.16), trail);
   color *= 1.0 - detail.b * (1.0 - grass) * vec3(0.08, 0.11, 0.14);

@@ -12,6 +12,9 @@ namespace {
 constexpr glm::ivec2 kAtlasTiles{4, 3};
 static_assert(kAtlasTiles.x * kAtlasTiles.y >= map::kPieceCount);
 
+// True shadows would fall behind the things that cast them, where the camera cannot see them.
+constexpr Vec3 kShadowSlant{1.2f, 1, 0.25f};
+
 glm::ivec2 TileOf(int piece) { return {piece % kAtlasTiles.x, piece / kAtlasTiles.x}; }
 
 struct BakedPiece {
@@ -35,7 +38,7 @@ BakedPiece Bake(int piece) {
            .navigation = std::move(model.navigation),
            .wanderPoints = std::move(model.wanderPoints),
            .area = area},
-          PaintGround(model.plan, model.ground, model.scenery, Lighting{}.sunDirection)};
+          PaintGround(model.plan, model.ground, model.scenery, Lighting{}.sunDirection * kShadowSlant)};
 }
 
 IslandMeshes BakeAll() {

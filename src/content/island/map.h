@@ -31,7 +31,7 @@ inline constexpr std::array<Vec3, 9> kRidePads{{
     {-8.2f, 0.08f, 10.6f},
     {16.4f, 0.44f, 17.0f},
     {11.8f, -0.3f, -9.0f},
-    {-4.4f, 0.0f, -13.0f},
+    {-4.2f, 0.0f, -13.0f},
     {-8.0f, 0.12f, -15.4f},
 }};
 inline constexpr Vec2 kRidePadHalfSize{1.5f, 1.2f};

@@ -20,6 +20,8 @@
 namespace pluvenna {
 namespace {
 
+constexpr Vec2 kBuoy{8.6f, -26.9f};
+
 struct Waterscape {
   void AddIslet(Vec2 centre, float radius, float height, const Soil& soil, const Shape& landmark) {
     // Made small and enlarged, since a far islet needs few corners.
@@ -51,7 +53,8 @@ Waterscape Islets() {
   // Low enough to be buried by the land that will rise over them.
   for (Vec2 at : {Vec2{-9.4f, -6.6f}, {-3.6f, -15.8f}, {3.8f, -21.6f}, {15, -3.8f}, {-8, -18.4f}})
     scape.AddRocks(at, 0.4f, dice);
-  scape.AddRocks({-4.2f, -33.4f}, 0.55f, dice);
+  scape.AddRocks({-5.6f, -33.4f}, 0.5f, dice);
+  scape.water += Ripples(kBuoy, 0.35f);
   scape.AddRocks({-17.5f, -9}, 0.7f, dice);
   scape.AddRocks({17, 8.6f}, 0.7f, dice);
   scape.AddRocks({17.5f, -19}, 0.6f, dice);
@@ -83,6 +86,17 @@ Shape School(Dice& dice) {
     school +=
         fish.Scaled(dice.Between(0.8f, 1.2f)).At(i % 3 * 0.42f + dice.Between(-0.5f, -0.3f), 0, -0.4f * i);
   return school;
+}
+
+// Swims towards +z.
+Shape Dolphin() {
+  constexpr Color kBack = Color::Hex(0x8FB2EC), kBelly = Color::Hex(0xF2F8FF);
+  const Shape body = Lathe({{0, -0.75f}, {0.07f, -0.62f}, {0.2f, -0.2f}, {0.25f, 0.2f}, {0.19f, 0.48f}, {0.08f, 0.6f}, {0.06f, 0.74f}, {0, 0.78f}}, 8)
+                         .TurnedX(90).Painted([&](Vec3, Vec3 normal) { return Lerp(kBelly, kBack, normal.y * 1.5f + 1); });
+  const Shape fin = Polygon({{0, 0.14f}, {0.24f, -0.03f}, {0.32f, -0.2f}, {0, -0.12f}}).TurnedX(90).TwoSided().Painted(kBack);
+  const Shape fins = fin.TurnedZ(90).At(0, 0.16f, 0) + (fin.TurnedZ(-35).At(0.15f, -0.08f, 0.22f) + fin.At(0, 0, -0.7f)).Paired();
+  const Shape eyes = Sphere(0.035f, 5, 3).Painted(palette::kCocoa).At(0.165f, 0.06f, 0.45f).Paired();
+  return Glowing(body + fins + eyes, 0.3f).Warped([](Vec3 at) { return at - kUp * (0.28f * at.z * at.z); });
 }
 
 Node& AddMover(Node& parent, std::string name, const Shape& shape, Vec3 position = {}) {
@@ -119,9 +133,30 @@ void BuildGulls(Node& parent) {
   }
 }
 
+void BuildDolphins(Node& parent) {
+  constexpr float kLap = 21, kLeapsPerLap = 4, kRadius = 3.6f;
+  Node& pod = parent.AddChild("Dolphins", {1.5f, map::kSeaLevel, -33});
+  Clip& clip = Circling(pod, kLap);
+  for (int i = 0; i < 2; ++i) {
+    const std::string name = fmt::format("Dolphin{}", i);
+    AddMover(pod, name, Dolphin().Scaled(1 - 0.3f * i), {-kRadius - 0.7f * i, 0, -0.8f * i});
+    // Only the crest of each wave of this motion is above the water.
+    const auto phase = [=](float t) { return kTau * kLeapsPerLap * t / kLap - 0.4f * i; };
+    clip.Move(name, [=](float t) { return kUp * (3.4f * std::sin(phase(t)) - 2.6f); });
+    clip.Turn(name, [=](float t) { return kRight * (-75 * std::cos(phase(t))); });
+  }
+}
+
+void BuildBuoy(Node& parent) {
+  constexpr float kBob = 4;
+  auto& animation = AddMover(parent, "Buoy", Buoy(), Lifted(kBuoy, map::kSeaLevel)).Add<Animation>();
+  animation.autoPlay = "Bob";
+  animation.Add("Bob", kBob).Loop().Turn("", [](float t) { return Vec3(4 * std::cos(kTau * t / kBob), 0, 8 * std::sin(kTau * t / kBob)); });
+}
+
 void BuildSeaLife(Node& parent) {
   Dice dice(11);
-  for (Vec3 round : {Vec3{3, -31, 3.2f}, {-17, -20, 2.6f}}) {
+  for (Vec3 round : {Vec3{11.5f, -19.5f, 2.4f}, {-6.5f, -26, 2.6f}}) {
     Node& pivot = parent.AddChild("Fish", Lifted(Vec2(round), map::kSeaLevel + 0.03f));
     AddMover(pivot, "School", School(dice), -kRight * round.z);
     Circling(pivot, round.z * 11);
@@ -141,6 +176,8 @@ void BuildOffshore(Node& parent, WaterPropertyBlockSetter& water) {
   offshore.Add<MeshRenderer>(solid, SceneryMaterial());
   water.waterRenderers.push_back(&offshore.AddChild("Shallows").Add<MeshRenderer>(shallows, WaterMaterial()));
   BuildGulls(offshore);
+  BuildDolphins(offshore);
+  BuildBuoy(offshore);
   BuildSeaLife(offshore);
 }
 

@@ -106,12 +106,12 @@ WaterPropertyBlockSetter& BuildSea(Node& parent) {
   water.borderColor = kWhite;
   water.waterTex = ripples;
   water.distortionTex = swells;
-  water.waterTile = Vec2(1 / 9.0f);
+  water.waterTile = Vec2(1 / 7.5f);
   water.distortionTile = Vec2(1 / 23.0f);
-  water.textureVisibility = 0.3f;
+  water.textureVisibility = 0.34f;
   water.waterHeight = map::kSeaLevel;
   water.waterDeep = kShallowsWidth;
-  water.waterDepthParam = 0.55f;
+  water.waterDepthParam = 0.46f;
   water.waterMinAlpha = 0.3f;
   water.borderWidth = 0.36f;
   water.moveDirection = {0.12f, -0.1f};

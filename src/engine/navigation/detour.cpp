@@ -1,6 +1,7 @@
 #include "engine/navigation/detour.h"
 
 #include <array>
+#include <utility>
 
 namespace pluvenna {
 
@@ -44,6 +45,25 @@ NavMesh::Detour::Route NavMesh::Detour::Plan(const Spot& from, Vec3 to, const dt
     route.status = PathStatus::PathPartial;
   }
   return route;
+}
+
+void NavMesh::Detour::DropUnreachable(Vec3 point) {
+  const std::optional<Spot> start = Nearest(point, kReach, FilterFor(kAllAreas));
+  if (!start) return;
+  const dtMeshTile& tile = *std::as_const(mesh).getTile(0);
+  std::vector<bool> reached(tile.header->polyCount);
+  for (std::vector<dtPolyRef> open{start->polygon}; !open.empty();) {
+    const unsigned index = mesh.decodePolyIdPoly(open.back());
+    open.pop_back();
+    if (reached[index]) continue;
+    reached[index] = true;
+    for (unsigned link = tile.polys[index].firstLink; link != DT_NULL_LINK; link = tile.links[link].next) {
+      open.push_back(tile.links[link].ref);
+    }
+  }
+  for (size_t index = 0; index < reached.size(); ++index) {
+    if (!reached[index]) mesh.setPolyFlags(mesh.getPolyRefBase(&tile) | index, 0);
+  }
 }
 
 }  // namespace pluvenna

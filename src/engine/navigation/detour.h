@@ -31,6 +31,8 @@ struct NavMesh::Detour {
   dtQueryFilter FilterFor(AreaMask mask) const;
   std::optional<Spot> Nearest(Vec3 point, float maxDistance, const dtQueryFilter& filter) const;
   Route Plan(const Spot& from, Vec3 to, const dtQueryFilter& filter) const;
+  // Clears the flags of every polygon that no walk or jump from `point` leads to, which hides it from all.
+  void DropUnreachable(Vec3 point);
 
   dtNavMesh mesh;
   // Searches use the query's scratch space and change nothing that a caller can see.

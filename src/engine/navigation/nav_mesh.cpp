@@ -25,6 +25,7 @@ NavMesh::NavMesh(const NavGeometry& geometry, const NavSettings& settings)
     : detour(std::make_unique<Detour>()) {
   BakeNavMesh(geometry, settings, *detour);
   if (dtStatusFailed(detour->query.init(&detour->mesh, kSearchNodes))) throw std::bad_alloc();
+  if (settings.mainland) detour->DropUnreachable(*settings.mainland);
 }
 
 NavMesh::~NavMesh() = default;
@@ -48,6 +49,7 @@ NavMesh::Triangulation NavMesh::Triangulate() const {
   }
   // A link is stored as a polygon of two corners, which gives no triangle.
   for (const dtPoly& polygon : std::span(tile.polys, tile.header->polyCount)) {
+    if (polygon.flags == 0) continue;
     for (int corner = 2; corner < polygon.vertCount; ++corner) {
       result.indices.insert(result.indices.end(),
                             {polygon.verts[0], polygon.verts[corner - 1], polygon.verts[corner]});

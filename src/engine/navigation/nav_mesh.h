@@ -16,6 +16,8 @@ struct NavSettings {
   float agentHeight = 0.8f;
   float maxClimb = 0.35f;
   float maxSlopeDegrees = 50;
+  // When set, ground that cannot be reached from this point is left out, such as a pocket behind a fence.
+  std::optional<Vec3> mainland;
 };
 
 enum class PathStatus { PathComplete, PathPartial, PathInvalid };

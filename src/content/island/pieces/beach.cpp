@@ -12,23 +12,25 @@ void LayOutBeach(Landscaper& land, Dice& dice) {
               {13.6f, -7.2f},
               {10.4f, -5.4f},
               {6, -6}});
-  land.Stairs({5, land.Level(), -8.7f}, {5, map::kLevels[0], -7.35f}, palette::kWood);
+  land.Stairs({5, land.Level(), -9.1f}, {5, map::kLevels[0], -7.7f}, Color::Hex(0xD49C64));
 
-  land.Put(Palm(3, 14, dice), {14, -8.6f}, 0.2f);
-  land.Put(Palm(2.3f, -20, dice), {3.9f, -8.2f}, 0.2f);
+  land.Put(Palm(2.9f, 14, dice), {14.3f, -10.2f}, 0.2f);
+  land.Put(Palm(2.2f, -14, dice), {4.2f, -10.8f}, 0.2f);
   land.Put(Parasol(palette::kCoral), {7.4f, -8.2f}, 0.1f);
   land.Put(BeachTowel(palette::kBlue), {7.9f, -8.6f});
-  land.Put(BeachBall(), {9.1f, -8.3f}, 0.2f);
+  land.Put(BeachBall(), {8.8f, -9}, 0.2f);
   land.Put(Sandcastle().TurnedY(-15), {9.3f, -11.5f}, 0.6f);
   land.Put(Crab(), {5.6f, -12.1f});
-  land.Put(Rock(0.4f, dice), {14.4f, -10.4f}, 0.4f);
+  land.Put(Rock(0.4f, dice), {14.1f, -8.4f}, 0.4f);
+  land.Put(Surfboard(palette::kYellow).TurnedZ(8), {9.3f, -7.3f}, 0.2f);
+  land.Put(Surfboard(palette::kBlue).TurnedZ(-6), {9.8f, -7.4f}, 0.2f);
   land.PutInSea(RowingBoat(palette::kMint).TurnedY(-20), {13.4f, -14}, 0.55f);
   land.PutInSea(Rock(0.5f, dice) + Rock(0.28f, dice).At(0.7f, 0, -0.2f), {16.5f, -11.6f}, 0.6f);
 
   land.Scatter(5, Starfish);
   land.Scatter(12, Seashell);
   land.Clump({6.6f, -7.8f}, 3, 8, GrassTuft);
-  land.Wander({{5.4f, -10}, {8.6f, -9.8f}, {11.6f, -11.6f}});
+  land.Wander({{5.8f, -9.8f}, {8.8f, -10}, {11.6f, -11.6f}});
 }
 
 }  // namespace pluvenna

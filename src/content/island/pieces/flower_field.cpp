@@ -29,19 +29,21 @@ void LayOutFlowerField(Landscaper& land, Dice& dice) {
   land.Clearing({-10.9f, -6.7f}, 0.75f);
   land.Daisies({-10.2f, -5.5f}, 3.2f);
 
-  land.Put(RoseArch(1.9f, dice), {-11.3f, -5.5f});
-  land.Block({-11.3f, -5.5f}, {1.6f, 0.3f});
-  land.Put(RoundTree(3, foliage::kWisteria, dice), {-12.2f, -2.4f}, 0.3f);
+  land.Put(RoseArch(1.8f, dice), {-11.35f, -5.7f});
+  land.Block({-11.35f, -5.7f}, {1.6f, 0.3f});
+  land.Put(RoundTree(2.8f, foliage::kWisteria, dice), {-12, -2.4f}, 0.3f);
   land.Put(BerryBush(0.45f, palette::kHeart, dice), {-10.7f, -1.4f}, 0.45f);
   land.Put(Beehive(), {-12.9f, -5.6f}, 0.35f);
   land.Fence({{-9.8f, -1.1f}, {-8.4f, -1.3f}, {-7.4f, -2}}, palette::kCream);
   land.Fence({{-13.2f, -7.2f}, {-12.4f, -8.6f}}, palette::kCream);
   land.SurfRocks(4, palette::kRock);
 
+  land.KeepClear({-9.8f, -8.8f}, 1.3f);
+  land.KeepClear({-8.2f, -8.2f}, 1);
   PlantTulipRow(land, dice, {-11.3f, -9.4f}, {-8.3f, -9.2f}, palette::kHeart);
   PlantTulipRow(land, dice, {-11.9f, -8.7f}, {-7.7f, -8.4f}, palette::kYellow);
   PlantTulipRow(land, dice, {-9.9f, -7.8f}, {-7.3f, -7.5f}, Color::Hex(0xFF9CC0));
-  land.Clump({-12.4f, -4}, 1.1f, 7, Sunflower);
+  land.Clump({-12.9f, -3.8f}, 0.8f, 6, Sunflower);
   land.Clump({-12.3f, -7.2f}, 0.8f, 8, Lavender);
   land.Clump({-7.3f, -3.9f}, 0.9f, 6, Lavender);
   land.Scatter(26, WildFlower);

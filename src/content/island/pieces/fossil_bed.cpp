@@ -3,7 +3,7 @@
 namespace pluvenna {
 
 void LayOutFossilBed(Landscaper& land, Dice& dice) {
-  constexpr Color kSandstone = Color::Hex(0xE0A070), kSandstoneTop = Color::Hex(0xF6D6A2);
+  constexpr Color kSandstone = Color::Hex(0xE0A070);
   land.Land({{-6.2f, -12},
              {-3.8f, -10.5f},
              {-0.6f, -10.8f},
@@ -15,16 +15,21 @@ void LayOutFossilBed(Landscaper& land, Dice& dice) {
             soil::kClay);
   land.SteppingStone({-1.9f, map::kLevels[0], -7.5f}, {-2, -9.45f}, land.OnGround({-2.1f, -11.3f}));
 
-  land.Put(Skeleton().TurnedY(-8), {0.2f, -13.2f});
-  land.Block({0.5f, -13.2f}, {2.6f, 0.9f});
+  land.Put(Skeleton().Scaled(1.08f).TurnedY(-8), {0.1f, -13.4f});
+  land.Block({0.7f, -12.6f}, {3, 2.6f});
   land.PutTargets(0.4f, [](float yaw) { return BuriedRibs().TurnedY(yaw - 90); });
-  land.Put(Boulder({0.8f, 0.8f, 0.6f}, kSandstone, kSandstoneTop, dice), {0.2f, -11.8f}, 0.75f);
+  // A dark bluff behind the skeleton makes its pale bones stand out.
+  land.Hill({{-1.2f, -11.9f}, {-0.4f, -12.5f}, {1.2f, -12.7f}, {1.7f, -12.1f}, {0.6f, -11.3f}, {-0.7f, -11.2f}}, 1.15f, soil::kRedRock);
   land.Put(Cactus(1.1f), {1.4f, -14.8f}, 0.25f);
-  land.Put(Cactus(0.7f).Mirrored(), {-5.6f, -15.3f}, 0.2f);
+  land.Put(Cactus(0.8f).Mirrored(), {-3.6f, -11.1f}, 0.2f);
+  land.Trail({{-2.1f, -11.2f}, {-2, -13.4f}, {-2.3f, -15.4f}, {-2.7f, -17}});
+  land.Trail({{-2.3f, -15.4f}, {-3.8f, -16}, {-5.4f, -16.8f}}, 0.8f);
+  land.Clearing({-1, -15.8f}, 1);
   land.Put(Ammonite(0.36f), {-3.9f, -17.3f}, 0.25f);
   land.Put(Crate(0.42f).TurnedY(-20), {0.5f, -16.2f}, 0.3f);
   land.Put(Flag(0.55f, palette::kCoral), {-2.3f, -14.5f});
   land.Put(Flag(0.55f, palette::kCoral), {0.2f, -15});
+  land.Put(Rock(0.3f, dice, kSandstone), {0.9f, -12});
   land.SurfRocks(6, kSandstone);
 
   land.Scatter(4, Bone);

@@ -23,7 +23,7 @@ void DressLake(Landscaper& land, Dice& dice) {
     land.Add((WaterLily(dice) + LilyPad(dice).At(0.55f, 0, 0.2f) + LilyPad(dice).At(-0.4f, 0, 0.5f))
                  .At(Lifted(at, kLakeLevel)));
   }
-  for (Vec2 at : {Vec2{-18.5f, 8.4f}, {-18.2f, 6.2f}, {-10.5f, 9.4f}, {-15.9f, 11.8f}, {-10.9f, 5.4f}}) {
+  for (Vec2 at : {Vec2{-18.5f, 8.4f}, {-18.7f, 7.2f}, {-10.5f, 9.4f}, {-15.9f, 11.8f}, {-10.9f, 5.4f}}) {
     land.Add(Reeds(dice).Scaled(1.2f).At(Lifted(at, kLakeLevel)));
   }
 }

@@ -3,6 +3,7 @@
 namespace pluvenna {
 namespace {
 
+constexpr Vec2 kKnoll{0.3f, -0.6f};
 constexpr float kPondLevel = map::kLevels[0] - map::kPondDrop;
 
 void ShapeLand(Landscaper& land) {
@@ -45,11 +46,24 @@ void ShapeLand(Landscaper& land) {
              {5.2f, 7.2f},
              {3.9f, 4.5f}},
             1.4f, soil::kMeadow);
-  land.Knoll({0.3f, map::kTreeBase.y, -0.6f}, 1.45f, 2.75f, soil::kSpring.top);
-  land.Clearing({0.3f, -0.6f}, 1.15f);
-  land.Trail({{0.3f, -1}, {0.1f, -3}, {0.5f, -4.4f}});
-  land.Trail({{-4.6f, -5.2f}, {-2.6f, -4.1f}, {0.5f, -4.4f}, {3, -4.8f}, {5, -6}, {5, -7}});
+  land.Knoll(Lifted(kKnoll, map::kTreeBase.y), 1.45f, 2.75f, soil::kSpring.top);
+  for (Vec2 step : {Vec2{0.2f, -2.25f}, {0.42f, -2.85f}, {0.25f, -3.5f}}) land.Clearing(step, 0.24f);
+  land.Trail({{-4.6f, -5.2f}, {-2.6f, -4.1f}, {0.5f, -4.4f}, {3, -4.8f}, {4.8f, -6}, {5, -7.8f}});
   land.Trail({{-2.6f, -4.1f}, {-3.4f, -1.5f}, {-3.6f, 1.1f}, {-1.6f, 2.8f}, {0, 4.6f}, {0.5f, 8.6f}});
+}
+
+// The magic tree is here only for a birth, so the knoll has to look special without it.
+void DressKnoll(Landscaper& land, Dice& dice) {
+  constexpr int kPlaces = 15;
+  land.Put(Dais(1.3f), kKnoll);
+  land.KeepClear(kKnoll, 1.5f);
+  // The ring is open towards the camera.
+  for (int i = 2; i < kPlaces - 1; ++i) {
+    const Vec2 out = GroundOf(Euler(0, 360.0f * i / kPlaces, 0) * -kForward);
+    const Color petal = i % 2 == 0 ? Color::Hex(0xFF9CC0) : kWhite;
+    land.Put(Flower(petal, dice), kKnoll + out * 1.6f);
+    land.Put(i % 2 == 0 ? GrassTuft(dice) : Pebbles(dice), kKnoll + out * 2.0f);
+  }
 }
 
 void BuildMill(Landscaper& land, Dice& dice) {
@@ -73,17 +87,19 @@ void DressPond(Landscaper& land, Dice& dice) {
     land.Add(LilyPad(dice).At(Lifted(at, kPondLevel)));
   land.Add(Duck().At(7.7f, kPondLevel, -0.7f));
   land.Put(Reeds(dice), {4.4f, 0.2f});
+  land.Put(Rock(0.3f, dice), {5.3f, 0.6f});
+  land.Put(Rock(0.27f, dice), {7.55f, 0.7f});
   land.Put(Reeds(dice), {8.3f, 0.3f});
   land.Put(Rock(0.26f, dice), {3.9f, -3.9f}, 0.25f);
 }
 
 void PlantTrees(Landscaper& land, Dice& dice) {
-  land.Put(RoundTree(3.9f, foliage::kBlossom, dice), {-6.3f, 3.4f}, 0.3f);
-  land.Put(RoundTree(3.3f, foliage::kGreen, dice), {-4.7f, 6.7f}, 0.3f);
+  land.Put(RoundTree(3.3f, foliage::kBlossom, dice), {-6.3f, 1.5f}, 0.3f);
+  land.Put(RoundTree(3.4f, foliage::kGreen, dice), {-4.8f, 6.7f}, 0.3f);
   land.Put(RoundTree(3.4f, foliage::kBlossom, dice), {-1.9f, 7.4f}, 0.3f);
-  land.Put(FruitTree(2.5f, palette::kCoral, dice), {2.7f, 7.2f}, 0.25f);
+  land.Put(FruitTree(2.4f, palette::kCoral, dice), {3.1f, 6.4f}, 0.25f);
   land.Put(Bush(0.5f, foliage::kLime, dice), {3.6f, 2.6f}, 0.5f);
-  land.Put(Bush(0.45f, foliage::kGreen, dice), {-5.6f, 0.6f}, 0.45f);
+  land.Put(Bush(0.45f, foliage::kGreen, dice), {-5.1f, 0}, 0.45f);
   land.Put(BerryBush(0.42f, kWhite, dice), {10.2f, 0.9f}, 0.45f);
   land.Put(BerryBush(0.38f, palette::kBlossom, dice), {-4.3f, -3.3f}, 0.4f);
   land.Put(Bush(0.3f, foliage::kGreen, dice), {3.4f, -7}, 0.3f);
@@ -93,6 +109,7 @@ void PlantTrees(Landscaper& land, Dice& dice) {
 
 void LayOutMeadow(Landscaper& land, Dice& dice) {
   ShapeLand(land);
+  DressKnoll(land, dice);
   BuildMill(land, dice);
   DressPond(land, dice);
   PlantTrees(land, dice);

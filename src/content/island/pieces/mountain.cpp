@@ -8,10 +8,10 @@ const map::Spot& kRightClimber = map::kSpots[4];
 const float kLedge = kLeftClimber.position.y;
 
 void RaisePeaks(Landscaper& land, Dice& dice) {
-  constexpr float kSnowLine = 5.4f;
-  land.Put(Peak(5.4f, 11.5f, kSnowLine + 1.2f, dice), {-2.9f, 24.6f}, 5.2f);
-  land.Put(Peak(3.8f, 7.6f, kSnowLine - 0.6f, dice), {-8.1f, 24}, 3.6f);
-  land.Put(Peak(3.7f, 8.4f, kSnowLine, dice), {2.2f, 24.2f}, 3.6f);
+  
+  land.Put(Peak(5.6f, 10.4f, dice), {-2.9f, 24.6f}, 5.2f);
+  land.Put(Peak(3.7f, 6.4f, dice), {-8.1f, 24}, 3.6f);
+  land.Put(Peak(3.9f, 7.2f, dice), {2.2f, 24.2f}, 3.6f);
   land.Block({-3, 25.5f}, {20, 10});
 }
 
@@ -23,7 +23,9 @@ void BuildCrag(Landscaper& land, Dice& dice) {
   const Vec2 centre = (left + right) / 2.0f + Vec2(0, 0.25f);
   land.Put(ClimbingWall({right.x - left.x, map::kClimbHeight, kDepth}, dice), centre);
   land.Block(centre, {right.x - left.x - 0.2f, kDepth});
-  land.Put(Boulder({1.5f, 1.9f, 1}, palette::kRock, soil::kAlpine.top, dice), centre + Vec2(0, 1.7f), 1.2f);
+  land.Block(centre + Vec2(0, 1.5f), {3, 2});
+  const Vec3 top = land.OnGround(centre) + kUp * map::kClimbHeight;
+  land.Add(Bunting(top + Vec3(-1.2f, 0, 0.7f), top + Vec3(1.2f, 0, 0.7f), 0.95f));
 }
 
 }  // namespace
@@ -62,6 +64,9 @@ void LayOutMountain(Landscaper& land, Dice& dice) {
   land.Trail({{0.2f, 11}, {3, 12.1f}, {5.6f, 12.9f}, {7.6f, 14.8f}});
   land.Trail({{-5.2f, 17.4f}, {-4.6f, 16.5f}, {-2.8f, 16}, {-1.2f, 16.5f}, {-0.6f, 17.4f}}, 0.7f);
 
+  // The strip under the western cliff leads nowhere.
+  land.Block({-10.2f, 15.8f}, {5.6f, 2.6f});
+  land.Block({-11.6f, 18.6f}, {2.6f, 3.4f});
   RaisePeaks(land, dice);
   BuildCrag(land, dice);
   land.Put(Tent(palette::kOrange).TurnedY(-20), {-7.6f, 18.6f}, 0.85f);
@@ -81,7 +86,7 @@ void LayOutMountain(Landscaper& land, Dice& dice) {
                     {-11, 20.6f, 3.4f},
                     {-6, 19.9f, 2.5f},
                     {-7.4f, 15.6f, 1.9f}}) {
-    land.Put(Pine(pine.z, pine.y > 19 ? foliage::kFrosted : foliage::kFir, dice), Vec2(pine), 0.45f);
+    land.Put(Pine(pine.z, pine.y > 19 ? foliage::kSpruce : foliage::kFir, dice), Vec2(pine), 0.45f);
   }
   for (Vec2 bed : {Vec2{-2.6f, 10.6f}, {3.4f, 10.2f}, {0.6f, 16.8f}}) {
     land.Daisies(bed, 1.1f);

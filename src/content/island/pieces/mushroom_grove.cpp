@@ -5,7 +5,7 @@ namespace pluvenna {
 
 void LayOutMushroomGrove(Landscaper& land, Dice& dice) {
   constexpr Color kScarlet = Color::Hex(0xFF6468), kViolet = Color::Hex(0xAE88F0);
-  land.Land({{-5.5f, -15},
+  land.Land({{-5.9f, -15.2f},
              {-6.8f, -13},
              {-10, -12.3f},
              {-13, -13.2f},

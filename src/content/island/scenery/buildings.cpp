@@ -119,12 +119,23 @@ Shape BeachBall() {
   return Sphere(0.22f, 12, 6).Striped(6, palette::kCoral, kWhite).Turned({-50, 0, 20}).At(0, 0.2f, 0);
 }
 
+Shape Surfboard(Color color) {
+  const Shape stripe = Polygon(EllipseOutline(0.1f, 1.1f, 6)).Painted(palette::kCream).At(0, 0, -0.035f);
+  return (Extrusion(EllipseOutline(0.4f, 1.25f, 12), 0.05f).Painted(color) + stripe).At(0, 0.45f, 0);
+}
+
+Shape Buoy() {
+  return Lathe({{0.42f, -0.1f}, {0.44f, 0.14f}, {0.24f, 0.24f}}, 10).Painted(palette::kCoral) +
+ Lathe({{0.24f, 0.24f}, {0.185f, 0.52f}, {0.13f, 0.8f}}, 10).Banded(2, palette::kCream, palette::kCoral) +
+         Glowing(Sphere(0.14f, 7, 4).Painted(kWindowLight).At(0, 0.88f, 0));
+}
+
 Shape Sandcastle() {
-  constexpr Color kDamp = Color::Hex(0xE8C68A);
+  constexpr Color kDamp = Color::Hex(0xD9A866);
   const Shape tower = Lathe({{0.19f, 0}, {0.15f, 0.42f}, {0.21f, 0.45f}, {0, 0.72f}}, 7).Flat();
   const Shape walls = Box({0.9f, 0.3f, 0.6f}).At(0, 0.15f, 0.2f) + tower.At(0.45f, 0, -0.1f).Paired() +
                       tower.Scaled(1.45f).At(0, 0, 0.3f);
-  return walls.Gradient(kDamp, Color::Hex(0xF8E2AE)) +
+  return walls.Gradient(kDamp, Color::Hex(0xF5D08C)) +
          Polygon(ArchOutline(0.2f, 0.24f)).Painted(palette::kEarth).At(0, 0, -0.11f) +
          Flag(0.4f, palette::kHeart).At(0, 1, 0.3f);
 }

@@ -19,6 +19,9 @@ Shape Beehive();
 Shape Parasol(Color stripe);
 Shape BeachTowel(Color stripe);
 Shape BeachBall();
+// Stuck upright in the sand.
+Shape Surfboard(Color color);
+Shape Buoy();
 Shape Sandcastle();
 Shape Starfish(Dice& dice);
 Shape Seashell(Dice& dice);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Color kSnow = Color::Hex(0xFBFDFF);
 constexpr Color kMoss = Color::Hex(0x8CCB78);
-constexpr Color kOldBone = Color::Hex(0xEBD6B4);
+constexpr Color kOldBone = Color::Hex(0xF5E4C6);
 
 Shape AboveGround(const Shape& shape, float depth) {
   return shape.Without([&](Vec3 centre, Vec3 normal) { return centre.y < -depth && normal.y < 0; });
@@ -33,18 +33,20 @@ Shape Line(const std::vector<Vec2>& points, float width) {
   return line;
 }
 
-// One of a few made-up letters, about 1 high.
+constexpr int kSigns = 4;
+
+// A heart, a star, an eye or a curl, about 1 high.
 Shape Rune(int which) {
-  constexpr float kWidth = 0.11f;
-  switch (which % 4) {
-    case 0:
-      return Line({{0, -0.5f}, {0, -0.15f}, {0.27f, 0.17f}, {0, 0.5f}, {-0.27f, 0.17f}, {0, -0.15f}}, kWidth);
-    case 1: return Line({{-0.25f, 0.5f}, {0.25f, 0.2f}, {-0.25f, -0.15f}, {0.25f, -0.5f}}, kWidth);
-    case 2:
-      return Line({{-0.3f, -0.45f}, {-0.3f, 0.45f}, {0.3f, 0.45f}, {0.3f, -0.2f}, {0, -0.2f}, {0, 0.15f}},
-                  kWidth);
-    default:
-      return Line({{-0.3f, 0.45f}, {0, 0.1f}, {0.3f, 0.45f}}, kWidth) + Line({{0, 0.1f}, {0, -0.5f}}, kWidth);
+  constexpr float kWidth = 0.1f;
+  const auto closed = [](std::vector<Vec2> outline) {
+    outline.push_back(outline.front());
+    return Line(outline, kWidth);
+  };
+  switch (which % kSigns) {
+    case 0: return closed(HeartOutline(0.75f, 12));
+    case 1: return closed(StarOutline(0.48f, 0.16f, 4));
+    case 2: return closed(EllipseOutline(0.7f, 0.8f, 8)) + Polygon(EllipseOutline(0.22f, 0.26f, 6));
+    default: return Line({{-0.3f, -0.4f}, {-0.32f, 0.2f}, {0, 0.42f}, {0.32f, 0.2f}, {0.28f, -0.18f}, {0, -0.22f}, {0, 0.1f}}, kWidth);
   }
 }
 
@@ -93,7 +95,7 @@ Shape Boulder(Vec3 halfSize, Color color, Color cap, Dice& dice) {
       Blob(1, dice.Below(99)).Turned({dice.Between(0, 90), dice.Between(0, 90), 0}).At(0, 0.35f, 0);
   Shape boulder = Weathered(AboveGround(ball, 0.05f).Scaled(halfSize), color, dice);
   for (Vertex& vertex : boulder.vertices) {
-    if (vertex.normal.y > 0.74f) vertex.color = cap;
+    vertex.color = Lerp(vertex.color, cap, SmoothStep(0.95f, 1.2f, vertex.position.y / halfSize.y));
   }
   return boulder;
 }
@@ -109,30 +111,24 @@ Shape FlatStone(float radius, float height, Dice& dice) {
                    palette::kRock, dice);
 }
 
-Shape Peak(float radius, float height, float snowLine, Dice& dice) {
-  constexpr int kSides = 13, kRings = 7;
+Shape Peak(float radius, float height, Dice& dice) {
+  constexpr int kSides = 14;
+  constexpr float kTreeLine = 0.13f, kSnowLine = 0.62f;
   const int seed = dice.Below(99);
-  std::vector<Vec2> profile;
-  for (int ring = 0; ring <= kRings; ++ring) {
-    const float up = 1.0f * ring / kRings;
-    profile.emplace_back(ring == kRings ? 0 : std::pow(1 - up, 0.95f) * 0.93f + 0.07f,
-                         ring == kRings ? 0.96f : up);
-  }
-  const Shape peak = Lathe(profile, kSides).Warped([&](Vec3 at) {
-    const Vec3 heading = Normalized({at.x, 0, at.z});
-    const float ridges =
-        1 + 0.2f * Noise(heading * 2.4f + kUp * at.y * 1.2f, seed) + 0.1f * Noise(at * 6.0f, seed);
-    const float lift = at.y * (1 + 0.09f * Noise(at * 9.0f, seed + 1));
-    return Euler(0, at.y * 50, 0) *
-           Vec3(at.x * ridges * radius, lift * height - 0.1f, at.z * ridges * radius);
-  });
-  const auto paint = [&](Vec3 centre, Vec3 normal) {
-    const float level = centre.y + 0.9f * Noise(centre * 0.7f, seed);
-    if (level > snowLine) return kSnow;
-    if (level < height * 0.17f) return Lerp(Color::Hex(0x6FB970), kMoss, normal.y);
-    return Lerp(Color::Hex(0x9C98B8), Color::Hex(0xCDC8DE), centre.y / height);
+  const Shape cone = Lathe({{1, 0}, {0.84f, kTreeLine}, {0.66f, 0.3f}, {0.52f, 0.46f}, {0.38f, kSnowLine}, {0.22f, 0.81f}, {0.08f, 0.96f}, {0, 1}}, kSides);
+  const auto paint = [&](Vec3 centre, Vec3) {
+    if (centre.y > kSnowLine) return kSnow;
+    return centre.y < kTreeLine ? kMoss : Lerp(Color::Hex(0x9D9BBC), Color::Hex(0xBDBBD6), centre.y / kSnowLine);
   };
-  return peak.PaintedFaces(paint).Flat().Mottled(0.02f, seed);
+  // Ridges and gullies alternate round the peak, and snow and grass reach further along the gullies.
+  const auto carve = [&](Vec3 at) {
+    const float ridge = std::cos(std::atan2(at.z, at.x) * kSides / 2) * (0.65f + 0.5f * Noise(at * 3.0f, seed));
+    const float swell = 1 + 0.11f * ridge + 0.13f * Noise(at * 4.0f, seed + 1);
+    const float lift = at.y + 0.1f * ridge * std::sin(at.y * kPi) * (at.y - 0.2f) * 1.6f + 0.025f * Noise(at * 8.0f, seed) * std::sin(at.y * kPi);
+    const float lean = 0.09f * at.y * Noise(kUp * at.y * 2.0f, seed);
+    return Vec3((at.x * swell + lean) * radius, lift * height - 0.1f, at.z * swell * radius);
+  };
+  return cone.PaintedFaces(paint).Warped(carve).TurnedY(dice.Between(0, 360)).Flat().Mottled(0.015f, seed);
 }
 
 Shape ClimbingWall(Vec3 size, Dice& dice) {
@@ -182,7 +178,7 @@ Shape Ore(float radius, Dice& dice) {
   Shape ore = Boulder(Vec3(radius), palette::kRockDark, palette::kRock, dice);
   for (size_t i = 0; i < kGems.size(); ++i) {
     const Vec3 out = Euler(i % 2 == 0 ? 25 : 65, 60 - 40.0f * i, 0) * -kForward;
-    ore += Crystal(radius * 0.85f, kGems[i], dice).Aimed(out).At(out * radius * 0.7f + kUp * radius * 0.35f);
+    ore += Crystal(radius * 1.05f, kGems[i], dice).Scaled(1.3f, 1, 1.3f).Aimed(out).At(out * radius * 0.65f + kUp * radius * 0.35f);
   }
   return ore;
 }
@@ -202,17 +198,25 @@ Shape Menhir(float width, float height, Dice& dice) {
   return stone;
 }
 
-Shape RuneStone(float width, float height, Color glow, Dice& dice) {
-  const Shape sign = Rune(dice.Below(4)).Scaled(width * 0.66f).At(0, height * 0.55f, -width * 0.3f - 0.015f);
-  return Menhir(width, height, dice) + Glowing(sign.Painted(glow));
+Shape RuneStone(float width, float height, int sign, Color glow, Dice& dice) {
+  const Shape carving = Rune(sign).Scaled(width * 0.66f).At(0, height * 0.55f, -width * 0.3f - 0.015f);
+  return Menhir(width, height, dice) + Glowing(carving.Painted(glow));
 }
 
 Shape Trilithon(float span, float height, Dice& dice) {
-  const Shape post = RuneStone(0.7f, height - 0.3f, palette::kMint, dice).At(span / 2, 0, 0);
+  const Shape post = RuneStone(0.7f, height - 0.3f, 3, palette::kMint, dice).At(span / 2, 0, 0);
   const Shape lintel =
       Menhir(0.5f, span + 0.9f, dice).Scaled(1, 1, 1.8f).TurnedZ(-90).At(-span / 2 - 0.4f, height - 0.22f, 0);
-  return post + RuneStone(0.7f, height - 0.3f, palette::kGem, dice).At(-span / 2, 0, 0) +
+  return post + RuneStone(0.7f, height - 0.3f, 2, palette::kGem, dice).At(-span / 2, 0, 0) +
          Weathered(lintel, palette::kRock, dice);
+}
+
+Shape Dais(float radius) {
+  constexpr int kSides = 16;
+  const auto ring = [&](float outer, float inner) { return Lathe({{radius * outer, 0.012f}, {radius * inner, 0.012f}}, kSides); };
+  const Shape petal = Polygon(HeartOutline(radius * 0.42f, 12)).TurnedX(90).At(0, 0.018f, radius * 0.4f);
+  return ring(1, 0.8f).Striped(kSides, Color::Hex(0xE4DCE6), Color::Hex(0xCFC7D9)) + ring(0.8f, 0).Painted(Color::Hex(0xFBEFD8)) +
+         petal.Around(5).Painted(palette::kBlossom) + Disc(radius * 0.12f, 8).Painted(palette::kYellow).At(0, 0.018f, 0);
 }
 
 Shape RuneCircle(float radius, Color glow) {
@@ -222,7 +226,7 @@ Shape RuneCircle(float radius, Color glow) {
   };
   const Shape paving = ring(1, 0.72f, 0.015f).Striped(kSides, palette::kRockLight, Color::Hex(0xBEBACE)) +
                        ring(0.72f, 0, 0.015f).Painted(Color::Hex(0x9C9AC0));
-  std::vector<Vec2> star = StarOutline(radius * 0.6f, radius * 0.25f, 6);
+  std::vector<Vec2> star = StarOutline(radius * 0.58f, radius * 0.3f, 8);
   star.push_back(star.front());
   return paving +
          Glowing((ring(0.68f, 0.62f, 0.022f) + Line(star, 0.07f).TurnedX(90).At(0, 0.022f, 0)).Painted(glow));

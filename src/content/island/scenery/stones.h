@@ -11,8 +11,8 @@ Shape Pebbles(Dice& dice);
 Shape Boulder(Vec3 halfSize, Color color, Color cap, Dice& dice);
 // A column with a level top.
 Shape FlatStone(float radius, float height, Dice& dice);
-// Snow lies above the height `snowLine`.
-Shape Peak(float radius, float height, float snowLine, Dice& dice);
+// Grassy at its foot and snowy at its top.
+Shape Peak(float radius, float height, Dice& dice);
 // A block of that size with upright sides, handholds and a grassy top.
 Shape ClimbingWall(Vec3 size, Dice& dice);
 
@@ -22,11 +22,12 @@ Shape CrystalCluster(float height, Color color, Dice& dice);
 Shape Ore(float radius, Dice& dice);
 
 Shape Menhir(float width, float height, Dice& dice);
-// A menhir with a glowing sign on the side that faces -z.
-Shape RuneStone(float width, float height, Color glow, Dice& dice);
+// A menhir with one of four glowing signs on the side that faces -z.
+Shape RuneStone(float width, float height, int sign, Color glow, Dice& dice);
 // Two menhirs under a lintel.
 Shape Trilithon(float span, float height, Dice& dice);
-// A paved round with a glowing pattern.
+// Paved rounds: one inlaid with a flower of hearts, one with a glowing star.
+Shape Dais(float radius);
 Shape RuneCircle(float radius, Color glow);
 
 // A horned dinosaur about 4 long, which looks towards -x.

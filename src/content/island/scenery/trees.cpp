@@ -42,7 +42,7 @@ Shape Frond(float length) {
                  return Vec3(across, length * (0.75f * v - 0.95f * v * v) - std::abs(across) * 0.5f,
                              length * v);
                })
-      .Gradient(foliage::kGreen.shade, foliage::kGreen.light, {0, 0.6f, 1})
+      .Gradient(foliage::kFir.shade, Color::Hex(0x5FC765), {0, 0.6f, 1})
       .TwoSided();
 }
 

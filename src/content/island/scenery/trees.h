@@ -12,14 +12,14 @@ struct Foliage {
 
 namespace foliage {
 
-inline constexpr Foliage kGreen{Color::Hex(0x3FA268), Color::Hex(0xA9E66E)};
+inline constexpr Foliage kGreen{Color::Hex(0x2F9464), Color::Hex(0x96DE6A)};
 inline constexpr Foliage kLime{Color::Hex(0x69B858), Color::Hex(0xDAF07E)};
 inline constexpr Foliage kBlossom{Color::Hex(0xF587B2), Color::Hex(0xFFDCE8)};
 inline constexpr Foliage kWisteria{Color::Hex(0xA184E0), Color::Hex(0xE6D2FF)};
 inline constexpr Foliage kAutumn{Color::Hex(0xF07F4A), Color::Hex(0xFFD56E)};
 inline constexpr Foliage kFir{Color::Hex(0x2F8F72), Color::Hex(0x74CF8C)};
 inline constexpr Foliage kTeal{Color::Hex(0x2F9A94), Color::Hex(0x8CE6C4)};
-inline constexpr Foliage kFrosted{Color::Hex(0x3A9484), Color::Hex(0xF2FBFF)};
+inline constexpr Foliage kSpruce{Color::Hex(0x2E8C8C), Color::Hex(0x9BE0C8)};
 
 }  // namespace foliage
 

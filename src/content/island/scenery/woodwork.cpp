@@ -68,13 +68,14 @@ Shape Footbridge(const std::vector<Vec3>& deck, float width, Color railing) {
 Shape Steps(Vec3 bottom, Vec3 top, float width, Color color) {
   constexpr float kRise = 0.17f;
   const int count = static_cast<int>(std::ceil((top.y - bottom.y) / kRise));
+  const auto paint = [&](Vec3, Vec3 normal) { return Lerp(Lerp(color, palette::kCocoa, 0.3f), color, normal.y); };
   Shape steps;
   for (int i = 0; i < count; ++i) {
     const float tread = Lerp(bottom.y, top.y + 0.02f, (i + 1.0f) / count);
     Vec3 front = Lerp(bottom, top, (i + 0.5f) / (count + 0.5f)),
          back = Lerp(bottom, top, (i + 1.7f) / (count + 0.5f));
     front.y = back.y = tread;
-    steps += Beam(front, back, width, tread - bottom.y).Gradient(Lerp(color, palette::kCocoa, 0.3f), color);
+    steps += Beam(front, back, width, tread - bottom.y).Painted(paint);
   }
   return steps;
 }

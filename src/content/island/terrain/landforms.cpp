@@ -116,20 +116,17 @@ Shape BeachSlope(const Outline& edge, float top) {
 }
 
 Shape Shallows(const Outline& shore) {
-  // Soft water needs half the corners that the coast has.
-  Outline coarse;
-  for (size_t i = 0; i < shore.corners.size(); i += 2) coarse.corners.push_back(shore.corners[i]);
-  const std::vector<float> distances{-0.35f, 1, kShallowsWidth};
-  return SeaRings(coarse, distances, distances);
+  const std::vector<float> distances{-0.3f, 1.1f, kShallowsWidth};
+  return SeaRings(shore, distances, distances);
 }
 
 Shape Ripples(Vec2 centre, float radius) {
-  return SeaRings(Outline::Circle(centre, radius, 10), {-radius / 2, 0.35f, 1.3f},
+  return SeaRings(Outline::Circle(centre, radius, 14), {-radius / 2, 0.35f, 1.3f},
                   {-radius / 2, 0.5f, kShallowsWidth});
 }
 
 Shape Shoal(Vec2 centre, float radius) {
-  constexpr float kShallowest = 1.9f;
+  constexpr float kShallowest = 1.7f;
   const Shape shoal = SeaRings(Outline::Circle(centre, radius, 14), {-radius, -radius / 2, 0},
                                {kShallowest, kShallowest + 0.4f, kShallowsWidth});
   return shoal.Warped([](Vec3 at) { return at + Vec3(Noise(at * 0.35f, 1), 0, Noise(at * 0.35f, 2)); });
@@ -162,8 +159,8 @@ Shape Waterfall(Vec3 brink, float width, float foot) {
                 Lerp(brink.y, foot, fallen * fallen * fallen), brink.z - (kThrow + belly) * fallen);
   });
   for (size_t i = 0; i < fall.vertices.size(); ++i) {
-    const bool inMidstream = i % (kColumns + 1) == 1 && i > kColumns;
-    fall.vertices[i] = {fall.vertices[i].position, -kForward, kSeaBed, {inMidstream ? 1.6f : 0.1f, 0}};
+    const bool inMidstream = i % (kColumns + 1) == 1;
+    fall.vertices[i] = {fall.vertices[i].position, -kForward, kSeaBed, {inMidstream ? 2 : 0.25f, 0}};
   }
   return fall;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/island/map.h"
+#include "content/island/scenery/marks.h"
 #include "content/island/scenery/stones.h"
 #include "content/island/scenery/woodwork.h"
 #include "content/kit/kit.h"
@@ -15,6 +16,7 @@ namespace {
 // Deep enough to stay under water when a new piece overshoots its place.
 constexpr float kLandBottom = map::kSeaLevel - 0.6f;
 constexpr float kCrossingWidth = 1.7f;
+constexpr float kBayDepth = 0.5f;
 
 template <class Visit>
 void EachTriangle(const Shape& shape, Visit visit) {
@@ -41,7 +43,7 @@ Landscaper::Landscaper(int piece) : piece(piece), area(NAV_LAYER::OfLevel(piece)
 
 void Landscaper::Land(const Knots& coast, const Soil& soil, const std::optional<Pool>& pool) {
   const float height = Level();
-  const Outline edge = Outline::Natural(coast);
+  const Outline edge = Outline::Natural(coast, kBayDepth);
   AddCoast(edge, edge.Grown(0.1f));
   model.scenery += Cliff(edge, height, kLandBottom, soil);
   std::optional<Outline> bank;
@@ -98,13 +100,13 @@ void Landscaper::Knoll(Vec3 top, float topRadius, float footRadius, Color color)
 void Landscaper::Cascade(Vec2 source, Vec2 brink, float width, float foot) {
   const float level = OnGround(source).y + 0.03f;
   const Vec2 across(width / 2, 0), middle = (source + brink) / 2.0f;
-  const Outline stream{{brink - across, brink + across, middle + across * 0.9f, source + across * 1.4f,
-                        source + Vec2(0, width), source - across * 1.4f, middle - across * 0.9f}};
-  model.water += Stream(stream, level) + Waterfall(Lifted(brink, level), width, foot);
+  const Outline stream{Spline2D({brink + across, middle + across * 0.8f, source + across * 1.4f, source + Vec2(0, width), source - across * 1.4f, middle - across * 0.8f, brink - across})};
+  model.water += Stream(stream, level) + Waterfall(Lifted(brink + Vec2(0, 0.02f), level), width, foot);
   taken.push_back({source, brink, width * 0.7f});
   for (int i = -2; i <= 2; ++i) {
     const Vec3 at(brink.x + i * width * 0.32f, foot, brink.y - 0.66f + 0.06f * i * i);
-    Add(Dome(dice.Between(0.14f, 0.22f), 6, 2).Gradient(Color::Hex(0xDFF8FA), kWhite).At(at));
+    const Shape spray = Dome(dice.Between(0.14f, 0.22f), 8, 2).Gradient(Color::Hex(0xD2F3F6), kWhite);
+    Add(Glowing(Swaying(spray, 0.04f), 0.5f).At(at));
   }
 }
 

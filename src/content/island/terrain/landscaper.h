@@ -59,6 +59,8 @@ class Landscaper {
   void Add(const Shape& shape) { model.scenery += shape; }
   void AddSpinner(PieceModel::Spinner spinner) { model.spinners.push_back(std::move(spinner)); }
   void Block(Vec2 centre, Vec2 size);
+  // Nothing is scattered here, but slimes may come.
+  void KeepClear(Vec2 centre, float radius) { taken.push_back({centre, centre, radius}); }
 
   // Small things that slimes walk through, on free ground: anywhere, or in a clump.
   void Scatter(int count, const Maker& make);

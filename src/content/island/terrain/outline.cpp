@@ -12,6 +12,7 @@ namespace {
 constexpr float kCornerSpacing = 0.62f;
 constexpr float kWobble = 0.2f;
 constexpr float kWobbleLength = 1.1f;
+constexpr float kBayLength = 1.45f;
 
 bool RunsClockwise(const std::vector<Vec2>& corners) {
   float area = 0;
@@ -30,7 +31,7 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
   return glm::distance(point, Lerp(from, to, glm::dot(point - from, along) / glm::dot(along, along)));
 }
 
-Outline Outline::Natural(const std::vector<Vec2>& knots) {
+Outline Outline::Natural(const std::vector<Vec2>& knots, float bays) {
   constexpr int kFineSteps = 24;
   Outline smooth{{knots.front()}};
   for (Vec2 point : Loop(knots, kFineSteps)) {
@@ -42,7 +43,8 @@ Outline Outline::Natural(const std::vector<Vec2>& knots) {
 
   Outline natural = smooth;
   for (size_t i = 0; i < smooth.corners.size(); ++i) {
-    natural.corners[i] += smooth.Outward(i) * kWobble * Noise(Lifted(smooth.corners[i] / kWobbleLength, 0));
+    const Vec3 at = Lifted(smooth.corners[i], 0);
+    natural.corners[i] += smooth.Outward(i) * (kWobble * Noise(at / kWobbleLength) + bays * Noise(at / kBayLength, 4));
   }
   return natural;
 }

@@ -14,8 +14,9 @@ inline Vec2 GroundOf(Vec3 position) { return {position.x, position.z}; }
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to);
 
 struct Outline {
-  // A smooth line through `knots`, made a little irregular. The knots may run either way round.
-  static Outline Natural(const std::vector<Vec2>& knots);
+  // A smooth line through `knots`, made a little irregular, with bays and capes up to `bays` deep.
+  // The knots may run either way round.
+  static Outline Natural(const std::vector<Vec2>& knots, float bays = 0);
   static Outline Circle(Vec2 centre, float radius, int corners);
 
   // The direction that leads out at corner `index`, judged over `reach` corners to either side.
