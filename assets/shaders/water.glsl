@@ -57,6 +57,6 @@ void main() {
 
   float white = min(crests + glints + foam + surf, 1.0);
   color = mix(color, _BorderColor.rgb, white) * uSeaTint * Light(vec3(0.0, 1.0, 0.0));
-  fragColor = vec4(mix(color, uFogColor, smoothstep(-0.12, 1.0, vSurfFogFall.y)), 1.0);
+  fragColor = vec4(mix(color, Haze(), smoothstep(-0.12, 1.0, vSurfFogFall.y)), 1.0);
 }
 #endif
