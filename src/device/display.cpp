@@ -34,9 +34,11 @@ Display::~Display() { Instance = nullptr; }
 
 void Display::DrawFrame() {
   CollectFrame();
+  const auto began = std::chrono::steady_clock::now();
   PaintFrame();
   if (!window) return;
   resources->screen->Present(Letterbox(window->PixelSize()).origin);
+  smoothing.Observe(std::chrono::steady_clock::now() - began);
   window->ShowBackBuffer();
 }
 
@@ -60,7 +62,8 @@ void Display::CollectFrame() {
 
 void Display::PaintFrame() {
   auto& [painter, screen] = GetResources();
-  if (!screen || screen->Size() != ScreenSize()) screen.emplace(ScreenSize());
+  const glm::ivec2 size = ScreenSize();
+  if (!screen || !screen->Is(size, smoothing.Affordable())) screen.emplace(size, smoothing.Affordable());
   PaintWorld(painter, *screen, world);
   painter.DrawQuads(interface);
   painter.DropOrphans();
@@ -77,7 +80,7 @@ std::size_t Display::UploadCount() const { return resources ? resources->painter
 
 Bitmap Display::Render(const DrawList& list, glm::ivec2 size) {
   GlPainter& painter = GetResources().painter;
-  const RenderTarget target(size);
+  const RenderTarget target(size, /*antialiased=*/true);
   PaintWorld(painter, target, list);
   return target.Read();
 }

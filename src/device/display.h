@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "device/smoothing_governor.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/quad_batch.h"
@@ -51,6 +52,7 @@ class Display final : public GraphicsDevice {
   glm::ivec2 offscreenSize{0};
   std::unique_ptr<GlSurface> offscreenSurface;
   std::unique_ptr<Resources> resources;
+  SmoothingGovernor smoothing;
   DrawList world;
   QuadBatch interface;
 };

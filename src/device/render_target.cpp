@@ -37,10 +37,11 @@ Pixel Straightened(Pixel pixel) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(glm::ivec2 size) : size(size) {
+RenderTarget::RenderTarget(glm::ivec2 size, bool antialiased) : size(size), antialiased(antialiased) {
+  const int samples = antialiased ? kSamples : 0;
   glBindFramebuffer(GL_FRAMEBUFFER, sampled);
-  Attach(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size);
-  Attach(sampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples, size);
+  Attach(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, size);
+  Attach(sampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, size);
   glBindFramebuffer(GL_FRAMEBUFFER, flat);
   Attach(flatColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
 }

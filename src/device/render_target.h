@@ -1,4 +1,4 @@
-// An anti-aliased picture being made on the graphics card.
+// A picture being made on the graphics card.
 #pragma once
 
 #include "base/bitmap.h"
@@ -9,11 +9,13 @@ namespace pluvenna {
 
 class RenderTarget {
  public:
-  explicit RenderTarget(glm::ivec2 size);
+  RenderTarget(glm::ivec2 size, bool antialiased);
 
-  glm::ivec2 Size() const { return size; }
+  bool Is(glm::ivec2 wantedSize, bool wantedAntialiased) const {
+    return size == wantedSize && antialiased == wantedAntialiased;
+  }
 
-  // Clears the picture. What follows is drawn with several samples to the pixel and a depth buffer.
+  // Clears the picture. What follows is drawn with a depth buffer, and anti-aliased if the target is.
   void BeginWorld(Color background) const;
 
   // Averages the samples. What follows is drawn flat on top, at a fraction of the cost.
@@ -28,6 +30,7 @@ class RenderTarget {
   void CopyPixels(glm::ivec2 origin) const;
 
   glm::ivec2 size;
+  bool antialiased;
   GlObject sampledColor = GlObject::Renderbuffer();
   GlObject sampledDepth = GlObject::Renderbuffer();
   GlObject flatColor = GlObject::Renderbuffer();
