@@ -9,6 +9,7 @@
 #include "content/slimes/slimes.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/shared_sprites.h"
+#include "content/windows/album_windows.h"
 #include "content/windows/menu_panels.h"
 #include "content/windows/offer_windows.h"
 #include "content/windows/settings_windows.h"
@@ -83,6 +84,9 @@ Routine BuildIslandScene(Node& scene) {
 
   const Hud hud = BuildHud(root, game);
   BuildMenuPanels(root, game, hud);
+  BuildPhotoMode(root, game, hud);
+  BuildPhotoBook(root, game, hud);
+  BuildRewardWindows(root, game, hud);
   BuildStoreWindow(root, game, hud);
   BuildSettingsWindows(root, game, hud);
   BuildOfferWindows(game, hud);

@@ -261,8 +261,10 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
 
   // Photo mode: world/photo_mode.cpp.
 
+  // Ignored while photo mode is open.
   void PhotoModeOn(int slimeIndex, int collectionIndex);
   void PhotoModeOff();
+  // The photo moment is over: closes photo mode, unless a picture has been taken.
   void PhotoModeEnd();
   void PhotoModeCapture();
 
@@ -318,6 +320,10 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void ClaimFreeCash(int index);
   Routine SkillHeartPlusAction(Cost tickCost, int count, float time);
 
+  Routine PhotoModeOnAction();
+  Routine PhotoModeOffAction();
+  Routine TakeScreenShot();
+
   void AskServerTime(std::function<void(std::optional<DateTime>)> callback);
   bool AcceptServerTime(std::optional<DateTime> serverTime);
 
@@ -329,6 +335,8 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   // The wander points, by the background level of their area.
   std::vector<std::vector<RandomMapData>> mRandomPosition;
   std::vector<const Component*> mUi;
+  // Photo mode's two fades.
+  Task photoModeOn, photoModeOff;
 };
 
 }  // namespace pluvenna

@@ -2,6 +2,7 @@
 // Only a PictureName reaches a path, so no text from the server can lead out of the picture folder.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 #include "protocol/picture_name.h"
 
 namespace pluvenna {
+
+// In pixels.
+inline constexpr glm::ivec2 kPictureSize{740, 434};
 
 // The most that one download from cloud storage may bring.
 inline constexpr std::size_t kMaxDownloadBytes = 200 << 20;

@@ -54,8 +54,7 @@ ImageManager& BuildImageManager(Node& root) {
   ChooseIcons(images);
   images.collectionEmpty = "photo_empty";
   images.collectionFrame = {"photo_frame_0", "photo_frame_1", "photo_frame_2", "photo_frame_3"};
-  // Drawings are sharp at any size, so the large frames are the small ones.
-  images.collectionDetailFrame = images.collectionFrame;
+  images.collectionDetailFrame = {"photo_wide_0", "photo_wide_1", "photo_wide_2", "photo_wide_3"};
   return images;
 }
 

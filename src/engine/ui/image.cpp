@@ -38,7 +38,18 @@ void Image::Paint(Painter& painter) {
   }
 }
 
+void Image::PaintCovering(Painter& painter) const {
+  const Rect shown = painter.Area();
+  const Vec2 scales = shown.Size() / sprite.Size();
+  const Vec2 size = sprite.Size() * std::max(scales.x, scales.y);
+  const Vec2 low = (1.0f - shown.Size() / size) / 2.0f;
+  const Vec2 high = 1.0f - low;
+  painter.PaintPart({shown.Center() - size / 2.0f, shown.Center() + size / 2.0f},
+                    painter.PatchOf(sprite, size), color, {low, {low.x, high.y}, high, {high.x, low.y}});
+}
+
 void Image::PaintWhole(Painter& painter) const {
+  if (cover && sprite) return PaintCovering(painter);
   const Rect area = preserveAspect && sprite ? Fitted(painter.Area(), sprite.Size()) : painter.Area();
   const Patch patch = painter.PatchOf(sprite, area.Size());
   if (fill == Fill::Radial && fillAmount < 1) return PaintSector(painter, area, patch, color, fillAmount);

@@ -19,6 +19,7 @@ class Image : public Graphic {
   Sprite sprite;
   Fill fill = Fill::Horizontal;
   bool preserveAspect = false;
+  bool cover = false;      // Keeps its shape and fills the rectangle; what overhangs is cut off.
   float sliceScale = 1;    // Of the border, and so of a rounded corner's radius.
   bool fillCenter = true;  // Off for a sliced image whose middle is empty or covered anyway.
 
@@ -29,6 +30,7 @@ class Image : public Graphic {
 
  private:
   void PaintSliced(Painter& painter) const;
+  void PaintCovering(Painter& painter) const;
   void PaintWhole(Painter& painter) const;
 
   float fillAmount = 1;
