@@ -24,11 +24,12 @@ void Require(bool condition, std::string_view complaint) {
 
 Vec2 TakePoint(Words& words) { return {words.Number(), words.Number()}; }
 
-// [not] "TEXT" | [not] node PATH | [not] slime KIND | [not] state "TEXT"
+// [not] "TEXT" | [not] node PATH | [not] slime KIND | [not] offer NAME | [not] state "TEXT"
 std::function<bool()> TakeCondition(Words& words) {
   if (words.Accept("not")) return std::not_fn(TakeCondition(words));
   if (words.Accept("node")) return [path = words.Word()] { return ReachButton(path).has_value(); };
   if (words.Accept("slime")) return [kind = words.Number()] { return ReachSlime(kind).has_value(); };
+  if (words.Accept("offer")) return [name = words.Word()] { return ReachOffer(name).has_value(); };
   if (words.Accept("state"))
     return [text = words.Word()] { return StateOfTheGame().find(text) != text.npos; };
   return [text = words.Word()] { return TextIsVisible(text); };
@@ -36,6 +37,7 @@ std::function<bool()> TakeCondition(Words& words) {
 
 std::optional<Vec2> TakeTarget(Words& words) {
   if (words.Accept("slime")) return ReachSlime(words.Number());
+  if (words.Accept("offer")) return ReachOffer(words.Word());
   const bool byPath = words.Accept("node");
   if (!byPath && !words.NextIsQuoted()) return TakePoint(words);
   const std::string name = words.Word();

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "player/player.h"
 #include "services/security_manager.h"
+#include "world/floating_offer.h"
 
 namespace pluvenna {
 namespace {
@@ -81,6 +82,14 @@ std::optional<Vec2> ReachSlime(int kind) {
   if (!reached || !Placement().clip.Contains(point)) return std::nullopt;
   const Node& bubble = GameManager::Instance->mSpeakHeartUi.at(KeyOf(kind))->GetNode();
   if (reached != &body && !reached->GetNode().IsUnder(bubble)) return std::nullopt;
+  return point;
+}
+
+std::optional<Vec2> ReachOffer(std::string_view name) {
+  const FloatingOffer* offer = GameManager::FindObjType<FloatingOffer>(name);
+  if (!offer) return std::nullopt;
+  const Vec2 point = Camera::Main()->WorldToScreenPoint(offer->GetNode().Position());
+  if (PointerHandlerAt(point) != offer->collider || !Placement().clip.Contains(point)) return std::nullopt;
   return point;
 }
 

@@ -28,6 +28,9 @@ std::optional<Vec2> ReachText(std::string_view text, int nth = 1);
 
 std::optional<Vec2> ReachSlime(int kind);
 
+// A present or a paper item, by the name of its node.
+std::optional<Vec2> ReachOffer(std::string_view name);
+
 // One line of JSON with the six live records in their save form.
 std::string StateOfTheGame();
 

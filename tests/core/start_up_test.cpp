@@ -1,0 +1,141 @@
+#include "core/slime_ctrl.h"
+#include "engine/audio/audio_source.h"
+#include "player/island_test.h"
+#include "screens/attendance_pop.h"
+#include "shell/language_manager.h"
+#include "world/activity_ctrl.h"
+#include "world/audio_manager.h"
+#include "world/paper_items.h"
+#include "world/present_ctrl.h"
+
+namespace pluvenna {
+namespace {
+
+class FirstRun : public IslandTest {
+ protected:
+  FirstRun() : IslandTest("") {}
+
+  bool GameIsStored() { return player.GetGame().platform.settings.HasKey(DATA::USER); }
+};
+
+TEST_F(FirstRun, OnlineItStartsTheTutorialAndSavesNothingUntilThatEnds) {
+  EXPECT_TRUE(Hub().mTutorial && Hub().mTutorialSkill && User().tutorial);
+  EXPECT_EQ(User().heart.text(), "300.000A");
+  EXPECT_EQ(KeyOf(User().index), Member().memberIdx);
+  player.Wait(6);
+  player.Relaunch();
+  EXPECT_FALSE(GameIsStored());
+
+  Hub().TutorialEnd();
+  player.Relaunch();
+  EXPECT_TRUE(GameIsStored());
+  EXPECT_FALSE(Hub().mTutorial);
+  EXPECT_TRUE(Hub().mAttendancePop->isShow);
+}
+
+TEST_F(FirstRun, OfflineThereIsNoTutorialNoAttendanceAndNoPresent) {
+  player.SetNetwork(NetworkState::Off);
+  player.Relaunch();
+  EXPECT_FALSE(Hub().mTutorial || Hub().mAttendancePop->isShow || Hub().mPresentCtrl[0]->isShow);
+  EXPECT_EQ(User().heart.text(), "300.000A");
+}
+
+TEST_F(FirstRun, AnAccountThatKnowsASkillSkipsTheTutorial) {
+  EditAccount([](SecurityData& account) { account.skillLevel[0] = 1; });
+  player.Relaunch();
+  EXPECT_FALSE(Hub().mTutorial);
+}
+
+using StartUp = IslandTest;
+
+TEST_F(StartUp, ThePaperItemsComeWithTheirPhotoBookTiers) {
+  for (const auto& [tier, boat, airplane] :
+       {std::tuple{5, false, false}, {6, true, false}, {11, true, false}, {12, true, true}}) {
+    EditAccount([tier = tier](SecurityData& account) { account.collectionLevel = tier; });
+    player.Relaunch();
+    EXPECT_EQ(Hub().mPaperBoatCtrl->isShow, boat) << tier;
+    EXPECT_EQ(Hub().mPaperAirplaineCtrl->isShow, airplane) << tier;
+  }
+}
+
+TEST_F(StartUp, TimersSoundSettingsAndPresentsCarryOverToTheNextRun) {
+  EXPECT_TRUE(AudioManager::Instance->BGMSound->IsPlaying());
+  player.GetGame().platform.settings.SetInt(GameManager::kMusicOffSetting, 1);
+  User().paper.at("0").timer = 12;
+  User().paper.erase("1");
+  User().upgradeCooltime[1] = 100;
+  player.Relaunch();
+  EXPECT_FALSE(AudioManager::Instance->BGMSound->IsPlaying());
+  EXPECT_TRUE(Hub().mEffectSound);
+  EXPECT_NEAR(User().paper.at("0").timer, 12, 0.1f);
+  EXPECT_NEAR(User().paper.at("1").timer, Balance().mPaperBalanceData.data[1].timer, 0.1f);
+  EXPECT_TRUE(Hub().mPresentCtrl[0]->isShow && !Hub().mPresentCtrl[1]->isShow);
+}
+
+TEST_F(StartUp, AChangeOfLanguageLeavesOnlyItsPushTopic) {
+  Hub().PushLanguageSetting();
+  LanguageManager::Instance->curruntLanguage = LANGUAGE::JAPAN;
+  Hub().PushLanguageClear();
+  Hub().PushLanguageSetting();
+  EXPECT_TRUE(player.GetGame().platform.push.IsSubscribed("pushOnJapan"));
+  EXPECT_FALSE(player.GetGame().platform.push.IsSubscribed("pushOnKorea"));
+}
+
+class Restore : public IslandTest {
+ protected:
+  static SlimeData& Slime(int kind) { return Hub().mSlime.data.at(KeyOf(kind)); }
+
+  static void AddRider(int kind, int seat) {
+    SlimeData& rider = AddSlime(kind);
+    rider.state = FSM::BD_PARENT_START;
+    rider.actionMove = true;
+    rider.buildStrIndex = "0";
+    rider.buildingOrder = seat;
+  }
+
+  void BuildSeeSaw() {
+    EditAccount([](SecurityData& account) { account.buildComplete[0] = true; });
+  }
+};
+
+TEST_F(Restore, ClaimantsOfOneSeatAreSpreadOverTheRideAndTheRestWander) {
+  BuildSeeSaw();
+  for (const int kind : {0, 1, 2}) AddRider(kind, 1);
+  player.Relaunch();
+  EXPECT_EQ(Slime(0).buildingOrder, 1);
+  EXPECT_EQ(Slime(1).buildingOrder, 0);
+  EXPECT_EQ(Hub().mBuilding.data.at("0").useSlimeCount, 2);
+  EXPECT_TRUE(IsWandering(Slime(2).state));
+  EXPECT_FALSE(Slime(2).actionMove);
+  EXPECT_TRUE(
+      player.WaitUntil([] { return IsWandering(Slime(0).state) && IsWandering(Slime(1).state); }, 60));
+}
+
+TEST_F(Restore, NobodyIsLeftOnARideThatCanNeverStart) {
+  AddRider(0, 0);
+  AddRider(1, 1);
+  player.Relaunch();
+  EXPECT_TRUE(IsWandering(Slime(0).state) && IsWandering(Slime(1).state)) << "The ride is not built";
+
+  BuildSeeSaw();
+  Hub().RemoveSlime("1");
+  Slime(0).state = FSM::BD_IN;
+  player.Relaunch();
+  EXPECT_TRUE(IsWandering(Slime(0).state)) << "There is no second rider";
+  EXPECT_EQ(Hub().mBuilding.data.at("0").useSlimeCount, 0);
+}
+
+TEST_F(Restore, ASlimeSavedInMidJumpToItsSpotLandsOnItWithItsHeartShowing) {
+  SlimeData& slime = AddSlime(0);
+  Hub().mSlimeCtrl.at("0")->MoveActivity("0", "1");
+  slime.isJump = true;
+  slime.pos = {0, 5, -30};
+  slime.heartTimer = -1;
+  player.Relaunch();
+  EXPECT_FALSE(Slime(0).isJump);
+  EXPECT_LT(glm::distance(Slime(0).pos, Hub().mActivityCtrl.at("0").at("1")->GetNode().Position()), 0.3f);
+  player.Play("expect node heartButton");
+}
+
+}  // namespace
+}  // namespace pluvenna
