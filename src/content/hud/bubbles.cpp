@@ -33,7 +33,7 @@ void BuildHeartBubble(Node& node) {
   const GroupWidget gauge = Group(node, "gauge");
   PopIn(gauge);
   Node& inside = RoundBubble(gauge, kHeadroom);
-  Icon(inside, "heart", 118).Centered({0, -4}).Tinted(kWhite.WithAlpha(0.38f));
+  Icon(inside, "heart", 118).Centered({0, -4}).Tinted(kWhite.WithAlpha(0.55f));
   bubble.heartIcon = Icon(inside, "heart", 118).Centered({0, -4});
   bubble.heartIcon->fill = Fill::Vertical;
   bubble.heartObj = gauge;

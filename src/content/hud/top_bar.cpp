@@ -19,7 +19,7 @@ ChatList& BuildChatRow(Node& feed) {
   row.canvas = &node.GetNode().Add<CanvasGroup>();
   row.canvas->alpha = 0;
 
-  const ImageWidget pill = Plate(node, Color::Hex(0x2F4A66, 0.42f), kHeight / 2).AtLeft(0);
+  const ImageWidget pill = Plate(node, Color::Hex(0x24466E, 0.62f), kHeight / 2).AtLeft(0);
   row.icon = Icon(pill, {}, 46).AtLeft(12);
   row.desc = Label(pill, style::kLight.Left()).Filling({.left = 66, .right = 22});
   TextFitter& fitter = pill.GetNode().Add<TextFitter>();

@@ -12,7 +12,7 @@ void BuildTalk(Node& overlay, TutorialUi& tutorial) {
   const ButtonWidget talking = BareButton(overlay, "talkButton").Filling();
   tutorial.talking = talking.OnClick(tutorial, &TutorialUi::TalkingClick);
 
-  Node& card = Card(talking).Sized({980, 270}).AtBottom(170);
+  Node& card = Card(talking).Sized({980, 270}).AtBottom(290);
   PopIn(card);
   Bob(Icon(card, "crown_slime", 230).AtTopLeft(20, -60), 12);
   tutorial.talkingText = Label(card, style::kBody.Sized(44).Left()).Filling({280, 30, 110, 30});
