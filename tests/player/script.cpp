@@ -93,6 +93,20 @@ void Network(Player& player, Words& words) {
   player.SetNetwork(*state);
 }
 
+// The embedded server's operator. The game is its first member.
+void Operate(Player& player, Words& words) {
+  GameServer* const server = player.GetGame().server.get();
+  Require(server, "this needs the embedded server");
+  if (words.Accept("ban")) return server->SetBanned(1, true);
+  if (words.Accept("mail")) {
+    const int cash = words.Number();
+    return server->SendMail(1, CashMail(cash, {.title = words.Word()}));
+  }
+  const bool closing = words.Accept("maintenance");
+  Require(closing || words.Accept("least-version"), "the server has no such command");
+  (closing ? player.options.server.maintenanceText : player.options.server.leastVersion) = words.Word();
+}
+
 void PrintTexts(Player&, Words&) {
   for (const VisibleLabel& label : VisibleLabels()) fmt::print("{}\n", label.text);
 }
@@ -124,6 +138,7 @@ const Table<void (*)(Player&, Words&)> kCommands{
     {"resume", [](Player& player, Words&) { player.GetGame().SetMinimized(false); }},
     {"relaunch", [](Player& player, Words&) { player.Relaunch(); }},
     {"network", Network},
+    {"server", Operate},
     {"skip",
      [](Player& player, Words& words) { player.clock.Advance(TimeSpan::FromSeconds(words.Number())); }},
 };
