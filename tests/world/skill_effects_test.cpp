@@ -17,7 +17,11 @@ namespace {
 
 class SkillEffectsTest : public testing::Test {
  protected:
-  SkillEffectsTest() { SetSkillTime(10); }
+  SkillEffectsTest() {
+    SetSkillTime(10);
+    // A skill is only ever used from its button, which it updates when it ends.
+    player.Play("until node moreButton 5\ntap node moreButton\nwait 1\ntap node skillTab\nwait 1");
+  }
 
   static void SetSkillTime(float seconds) {
     for (SkillBalanceData& skill : DataManager::Instance->mSkillBalanceData) skill.skillTime = seconds;
