@@ -81,8 +81,9 @@ void BuildRisingTexts(Node& parent, MainUi& menu) {
   constexpr float kSeconds = 1.3f;
   const TextStyle gainStyle = style::kCaption.Sized(48).Outlined(5, Color::Hex(0xD93D72));
   for (int i = 0; i < kRisingTexts; ++i) {
-    const LabelWidget text =
-        Label(parent, gainStyle).Sized({400, 60}).AtBottomLeft(60, kBarHeight - 20).Hidden();
+    // Gains that come together start at different heights, and so can all be read.
+    const float start = kBarHeight - 20 + i % 3 * 56;
+    const LabelWidget text = Label(parent, gainStyle).Sized({400, 60}).AtBottomLeft(30, start).Hidden();
     Animation& animation = text.GetNode().Add<Animation>();
     animation.autoPlay = "Rise";
     animation.Add("Rise", kSeconds)

@@ -13,10 +13,10 @@
 namespace pluvenna {
 namespace {
 
-constexpr Vec2 kRoundBubble{170, 186};
+constexpr Vec2 kRoundBubble{150, 164};
 // From a slime's middle to just over its head, and to just under its foot.
-constexpr float kHeadroom = 46;
-constexpr float kFootroom = 52;
+constexpr float kHeadroom = 44;
+constexpr float kFootroom = 44;
 
 // A round bubble that bobs on the tip of its tail. Returns the round part.
 Node& RoundBubble(Node& parent, float height) {
@@ -33,8 +33,8 @@ void BuildHeartBubble(Node& node) {
   const GroupWidget gauge = Group(node, "gauge");
   PopIn(gauge);
   Node& inside = RoundBubble(gauge, kHeadroom);
-  Icon(inside, "heart", 118).Centered({0, -4}).Tinted(kWhite.WithAlpha(0.55f));
-  bubble.heartIcon = Icon(inside, "heart", 118).Centered({0, -4});
+  Icon(inside, "heart", 104).Centered({0, -4}).Tinted(kWhite.WithAlpha(0.55f));
+  bubble.heartIcon = Icon(inside, "heart", 104).Centered({0, -4});
   bubble.heartIcon->fill = Fill::Vertical;
   bubble.heartObj = gauge;
 
@@ -52,10 +52,11 @@ void BuildSpeechBubble(Node& node) {
   node.layer = kInGameUiLayer;
   SpeakUi& bubble = node.Add<SpeakUi>();
   bubble.rect = Place(node);
-  // The shapes lean different ways, and all keep clear of the heart bubble.
-  for (const auto& [x, tilt] : {std::pair{-24.0f, 4.0f}, {0.0f, 0.0f}, {24.0f, -4.0f}}) {
-    const LabelWidget shape =
-        SpeechBubble(node, style::kBody.Sized(26), 230).Centered({x, kHeadroom + kRoundBubble.y});
+  // Small and wide, so that over a focused slime it fits between the heart bubble and the top bar.
+  Node& holder = Group(node).Centered({0, kHeadroom + kRoundBubble.y - 14});
+  holder.SetLocalScale(0.58f);
+  for (const auto& [x, tilt] : {std::pair{-24.0f, 3.0f}, {0.0f, 0.0f}, {24.0f, -3.0f}}) {
+    const LabelWidget shape = SpeechBubble(holder, style::kBody.Sized(36).OneLine(), 620).Centered({x, 0});
     PopIn(shape.Tilted(tilt));
     bubble.speakObj.push_back(shape.Hidden());
     bubble.desc.push_back(shape);
@@ -66,7 +67,7 @@ void BuildPresentIcon(Node& node) {
   node.layer = kInGameUiLayer;
   PresentUi& present = node.Add<PresentUi>();
   present.rect = Place(node);
-  present.icon = Icon(RoundBubble(node, kHeadroom), {}, 116);
+  present.icon = Icon(RoundBubble(node, kHeadroom), {}, 102);
 }
 
 SpeakUi& BuildMoveHint(Node& parent) {
