@@ -8,6 +8,7 @@
 #include "content/island/sea.h"
 #include "content/island/sky.h"
 #include "content/island/terrain/outline.h"
+#include "content/island/wildlife.h"
 #include "core/game_manager.h"
 #include "core/navmesh_ctrl.h"
 #include "core/random_position_group.h"
@@ -32,6 +33,7 @@ WaterPropertyBlockSetter& BuildSurroundings(Node& parent) {
   BuildSky(parent);
   WaterPropertyBlockSetter& water = BuildSea(parent);
   BuildOffshore(parent, water);
+  BuildWildlife(parent);
   return water;
 }
 

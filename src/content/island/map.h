@@ -86,6 +86,8 @@ inline constexpr float kClimbHeight = 1.6f;
 inline constexpr std::array<Vec3, 3> kPresents{
     {{-2.4f, 0.2f, -5.2f}, {2.7f, 0.2f, -5.6f}, {1.6f, 0.2f, 5.4f}}};
 
+inline constexpr Vec3 kBuoy{8.3f, kSeaLevel, -28.3f};
+
 // Knots of closed loops. The boat's keeps to open water and begins above the place where it surfaces;
 // the airplane's clears everything on the island.
 inline constexpr std::array<Vec3, 9> kBoatRoute{{

@@ -1,4 +1,4 @@
-// What is there round the island from the start: islets, rocks in the sea, gulls, fish and a sailing boat.
+// The islets and rocks that lie round the island from the start.
 #pragma once
 
 namespace pluvenna {

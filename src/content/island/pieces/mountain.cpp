@@ -69,6 +69,8 @@ void LayOutMountain(Landscaper& land, Dice& dice) {
   land.Block({-11.6f, 18.6f}, {2.6f, 3.4f});
   RaisePeaks(land, dice);
   BuildCrag(land, dice);
+  land.Put(Pine(2.3f, foliage::kFir, dice), {-4.5f, 19.5f});
+  land.Put(Pine(1.9f, foliage::kSpruce, dice), {-1, 19.4f});
   land.Put(Tent(palette::kOrange).TurnedY(-20), {-7.6f, 18.6f}, 0.85f);
   land.Put(Campfire(dice), {-6.7f, 17.2f}, 0.4f);
   land.Put(Signpost(palette::kCream).Mirrored(), {-1.4f, 13.6f}, 0.1f);

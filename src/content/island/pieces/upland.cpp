@@ -48,14 +48,14 @@ void LayOutUpland(Landscaper& land, Dice& dice) {
                 {8.2f, 27},
                 {7.3f, 23}},
                height, soil::kForest);
-  land.Stairs({12.2f, land.Level(), 16.9f}, {12.2f, height, 18.8f}, palette::kWood);
+  land.Stairs({12.2f, land.Level(), 16.7f}, {12.2f, height, 18.5f}, palette::kWood);
   land.Trail({{7.4f, 14.7f}, {10, 15}, {12.2f, 15.6f}, {14.4f, 14.9f}, {16.4f, 15}});
   land.Trail({{12.2f, 15.6f}, {12.2f, 17}});
-  land.Trail({{12.2f, 18.8f}, {12.4f, 21}, {12.6f, 23.6f}});
+  land.Trail({{12.2f, 18.5f}, {12.4f, 21}, {12.6f, 23.6f}});
   land.Clearing({12.4f, 21.2f}, 1.5f);
 
   land.PutTargets(0.27f, [&](float) { return Stump(0.27f, 0.62f); });
-  land.Put(Cottage(palette::kWood, Color::Hex(0xE0705A)).Scaled(1.25f).TurnedY(-12), {13, 25}, 1.4f);
+  land.Put(Cottage(Color::Hex(0xF3D5A4), Color::Hex(0xE0705A)).Scaled(1.25f).TurnedY(-12), {13, 25}, 1.4f);
   land.Put(LogPile(3).TurnedY(20), {15.5f, 22.6f}, 0.7f);
   land.Put(CutLog(0.22f, 1.5f).TurnedY(-60), {9.6f, 16.8f}, 0.55f);
   land.Put(Stump(0.24f, 0.25f), {10.2f, 22.6f}, 0.25f);

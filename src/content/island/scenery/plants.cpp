@@ -181,18 +181,17 @@ Shape GiantMushroom(float height, float capRadius, Color cap, float lean, Dice& 
 }
 
 Shape RoseArch(float width, Dice& dice) {
-  const std::vector<Vec3> half = Spline({{0.2f, 0, 0},
-                                         {0.42f, 0.3f, 0},
+  const std::vector<Vec3> half = Spline({{0.03f, 0, 0}, {0.36f, 0.3f, 0},
                                          {0.52f, 0.62f, 0},
                                          {0.42f, 0.88f, 0},
                                          {0.18f, 0.92f, 0},
                                          {0, 0.72f, 0}},
                                         2);
-  Shape side = Tube(half, 0.05f, 5).Gradient(palette::kLeafDark, palette::kLeaf);
-  for (size_t i = 1; i < half.size(); ++i) {
-    const Color petal = i % 3 == 0 ? kWhite : i % 3 == 1 ? palette::kHeart : palette::kBlossom;
-    side += Sunlit(Bloom(dice.Between(0.06f, 0.08f), petal).TurnedZ(dice.Between(0, 72)))
-                .At(half[i] - kForward * (0.06f + 0.002f * i));
+  Shape side = Tube(half, 0.06f, 5).Gradient(palette::kHeart, Color::Hex(0xFF9CC0));
+  for (size_t i = 1; i < half.size(); i += 2) {
+ const Color petal = i % 4 == 1 ? kWhite : palette::kYellow;
+    side += Sunlit(Bloom(dice.Between(0.055f, 0.07f), petal).TurnedZ(dice.Between(0, 72)))
+                .At(half[i] - kForward * 0.08f);
   }
   return side.Paired().Scaled(width);
 }

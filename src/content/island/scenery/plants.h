@@ -24,7 +24,7 @@ Shape Toadstool(float height, Color cap, Dice& dice);
 // Spotted, with gills, and leaning towards +x by `lean` degrees.
 Shape GiantMushroom(float height, float capRadius, Color cap, float lean, Dice& dice);
 
-// A heart-shaped arch of leaves and roses to stand in front of.
+// A heart-shaped arch, set with flowers, to stand in front of.
 Shape RoseArch(float width, Dice& dice);
 
 }  // namespace pluvenna

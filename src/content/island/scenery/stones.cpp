@@ -137,17 +137,22 @@ Shape ClimbingWall(Vec3 size, Dice& dice) {
   const float course = size.y / kCourses;
   Shape wall;
   for (int i = 0; i < kCourses; ++i) {
-    const float split = size.x * dice.Between(0.3f, 0.7f), y = course * (i + 0.5f) - 0.03f;
-    const Shape left = RoundedBox({split, course + 0.05f, size.z}, 0.13f)
+    const float split = size.x * dice.Between(0.3f, 0.7f), y = course * (i + 0.5f) - 0.12f;
+    const Shape left = RoundedBox({split + 0.1f, course + 0.16f, size.z}, 0.2f)
                            .At((split - size.x) / 2, y, dice.Between(-0.08f, 0.08f));
-    const Shape right = RoundedBox({size.x - split, course + 0.05f, size.z}, 0.13f)
+    const Shape right = RoundedBox({size.x - split + 0.1f, course + 0.16f, size.z}, 0.2f)
                             .At(split / 2, y, dice.Between(-0.08f, 0.08f));
-    wall += (left + right).Painted(i % 2 == 0 ? palette::kRock : Color::Hex(0xC0BCCE)).Flat();
+    const Shape rough = (left + right).Warped([&](Vec3 at) {
+ // The two ends stay upright for the climbers.
+ const float freedom = SmoothStep(size.x / 2, size.x / 2 - 0.4f, std::abs(at.x));
+ return at + Vec3(0, 0.16f * freedom * SmoothStep(size.y - 0.15f, size.y - 0.5f, at.y) * Noise(at * 1.3f, 2), 0.2f * Noise(at * 1.9f, 3));
+ });
+    wall += Weathered(rough, i % 2 == 0 ? Color::Hex(0xC9A88C) : Color::Hex(0xDDBFA0), dice);
   }
   for (int i = 0; i < 8; ++i) {
     const float side = i % 2 == 0 ? 1 : -1;
     const Vec3 at(side * (size.x / 2 - (i / 2 % 2 == 0 ? 0.02f : 0.35f)), 0.3f + 0.3f * (i / 2),
-                  -size.z / 2 + (i / 2 % 2 == 0 ? 0.25f : -0.05f));
+                  -size.z / 2 + (i / 2 % 2 == 0 ? 0.3f : -0.14f));
     wall += Icosphere(0.1f, 0).Painted(kHolds[dice.Below(kHolds.size())]).At(at);
   }
   return wall + RoundedBox({size.x + 0.06f, 0.16f, size.z + 0.2f}, 0.07f)

@@ -77,7 +77,10 @@ Shape Steps(Vec3 bottom, Vec3 top, float width, Color color) {
     front.y = back.y = tread;
     steps += Beam(front, back, width, tread - bottom.y).Painted(paint);
   }
-  return steps;
+  const Color trim = Lerp(color, palette::kCocoa, 0.18f);
+  const Shape handrail = Post(0.075f, 0.5f).At(bottom) + Post(0.075f, 0.5f).At(top) + Rod(bottom, top, 0.045f, 4).At(0, 0.36f, 0);
+  const Vec3 side = SideOf(bottom, top) * (width / 2 + 0.04f);
+  return steps + (handrail.At(side) + handrail.At(-side)).Painted(trim);
 }
 
 Shape RailFence(const std::vector<Vec3>& feet, Color color) {
@@ -164,7 +167,7 @@ Shape Crate(float size) {
   const Shape band = Box({1.06f, 0.16f, 1.06f});
   const Shape battens =
       band.At(0, 0.08f, 0) + band.At(0, 0.9f, 0) + Box({1.15f, 0.14f, 1.04f}).TurnedZ(42).At(0, 0.5f, 0);
-  return (Box(Vec3(1)).At(0, 0.5f, 0).Painted(kPaleWood) + battens.Painted(palette::kWoodDark)).Scaled(size);
+  return (Box(Vec3(1)).At(0, 0.5f, 0).Painted(Color::Hex(0xD49C64)) + battens.Painted(palette::kBark)).Scaled(size);
 }
 
 Shape Barrel() {

@@ -116,7 +116,7 @@ Shape BeachSlope(const Outline& edge, float top) {
 }
 
 Shape Shallows(const Outline& shore) {
-  const std::vector<float> distances{-0.3f, 1.1f, kShallowsWidth};
+  const std::vector<float> distances{-0.3f, kShallowsWidth};
   return SeaRings(shore, distances, distances);
 }
 
