@@ -47,18 +47,34 @@ Shape School(Dice& dice) {
 // Swims towards +z.
 Shape Dolphin() {
   constexpr Color kBack = Color::Hex(0x8FB2EC), kBelly = Color::Hex(0xF2F8FF);
-  const Shape body = Lathe({{0, -0.75f}, {0.07f, -0.62f}, {0.2f, -0.2f}, {0.25f, 0.2f}, {0.19f, 0.48f}, {0.08f, 0.6f}, {0.06f, 0.74f}, {0, 0.78f}}, 8)
-                         .TurnedX(90).Painted([&](Vec3, Vec3 normal) { return Lerp(kBelly, kBack, normal.y * 1.5f + 1); });
-  const Shape fin = Polygon({{0, 0.14f}, {0.24f, -0.03f}, {0.32f, -0.2f}, {0, -0.12f}}).TurnedX(90).TwoSided().Painted(kBack);
-  const Shape fins = fin.TurnedZ(90).At(0, 0.16f, 0) + (fin.TurnedZ(-35).At(0.15f, -0.08f, 0.22f) + fin.At(0, 0, -0.7f)).Paired();
+  const Shape body =
+      Lathe({{0, -0.75f},
+             {0.07f, -0.62f},
+             {0.2f, -0.2f},
+             {0.25f, 0.2f},
+             {0.19f, 0.48f},
+             {0.08f, 0.6f},
+             {0.06f, 0.74f},
+             {0, 0.78f}},
+            8)
+          .TurnedX(90)
+          .Painted([&](Vec3, Vec3 normal) { return Lerp(kBelly, kBack, normal.y * 1.5f + 1); });
+  const Shape fin = Polygon({{0, 0.14f}, {0.24f, -0.03f}, {0.32f, -0.2f}, {0, -0.12f}})
+                        .TurnedX(90)
+                        .TwoSided()
+                        .Painted(kBack);
+  const Shape fins = fin.TurnedZ(90).At(0, 0.16f, 0) +
+                     (fin.TurnedZ(-35).At(0.15f, -0.08f, 0.22f) + fin.At(0, 0, -0.7f)).Paired();
   const Shape eyes = Sphere(0.035f, 5, 3).Painted(palette::kCocoa).At(0.165f, 0.06f, 0.45f).Paired();
   return Glowing(body + fins + eyes, 0.3f).Warped([](Vec3 at) { return at - kUp * (0.28f * at.z * at.z); });
 }
 
 // Faces the camera.
 Shape Butterfly(Color color) {
-  const Shape wing = Polygon(EllipseOutline(0.1f, 0.14f, 6)).TurnedZ(-35).At(0.06f, 0.04f, 0) + Polygon(EllipseOutline(0.08f, 0.08f, 5)).At(0.04f, -0.04f, 0.001f);
-  return Glowing(wing.Gradient(color, kWhite, {1, 0.3f, 0}).Paired()) + Polygon(EllipseOutline(0.025f, 0.12f, 4)).Painted(palette::kCocoa).At(0, 0, -0.01f);
+  const Shape wing = Polygon(EllipseOutline(0.1f, 0.14f, 6)).TurnedZ(-35).At(0.06f, 0.04f, 0) +
+                     Polygon(EllipseOutline(0.08f, 0.08f, 5)).At(0.04f, -0.04f, 0.001f);
+  return Glowing(wing.Gradient(color, kWhite, {1, 0.3f, 0}).Paired()) +
+         Polygon(EllipseOutline(0.025f, 0.12f, 4)).Painted(palette::kCocoa).At(0, 0, -0.01f);
 }
 
 Node& AddMover(Node& parent, std::string name, const Shape& shape, Vec3 position = {}) {
@@ -81,7 +97,8 @@ Clip& Circling(Node& pivot, float seconds) {
 
 void BuildGulls(Node& parent) {
   constexpr float kLap = 44, kBeatsPerLap = 60, kGlidesPerLap = 7;
-  Node& flock = parent.AddChild("Gulls", {1, 7.5f, -5});
+  // Behind the island, where they cannot fly through a photo.
+  Node& flock = parent.AddChild("Gulls", {-3, 7, 48}).SetLocalScale(1.4f);
   Clip& clip = Circling(flock, kLap);
   for (int i = 0; i < 3; ++i) {
     Node& gull = AddMover(flock, "Gull", GullBody(), {-11 + i * 0.9f, i * 0.4f, i % 2 * 1.4f - i * 0.6f});
@@ -116,7 +133,11 @@ void BuildButterflies(Node& parent) {
   const auto add = [&](Vec3 home, Color color) {
     const auto angle = [=](float t) { return kTau * t / kRound + home.x; };
     Looping(AddMover(parent, "Butterfly", Butterfly(color), home), kRound)
-        .Move("", [=](float t) { return Vec3(1.4f * std::sin(angle(t) * 2), 0.14f * std::sin(angle(t) * 13), 1.2f * std::cos(angle(t) * 3)); })
+        .Move("",
+              [=](float t) {
+                return Vec3(1.4f * std::sin(angle(t) * 2), 0.14f * std::sin(angle(t) * 13),
+                            1.2f * std::cos(angle(t) * 3));
+              })
         .Scale("", [=](float t) { return Vec3(0.65f + 0.35f * std::sin(angle(t) * kFlapsPerRound), 1, 1); });
   };
   add({-3, 1.1f, -2.4f}, palette::kGold);
@@ -136,7 +157,9 @@ void BuildFish(Node& parent) {
 
 void BuildFloats(Node& parent) {
   constexpr float kBob = 4, kVoyage = 60 * kBob;
-  const auto rock = [](float t) { return Vec3(3 * std::cos(kTau * t / kBob), 0, 6 * std::sin(kTau * t / kBob)); };
+  const auto rock = [](float t) {
+    return Vec3(3 * std::cos(kTau * t / kBob), 0, 6 * std::sin(kTau * t / kBob));
+  };
   Looping(AddMover(parent, "Buoy", Buoy(), map::kBuoy), kBob).Turn("", rock);
 
   Node& course = parent.AddChild("Sailing", {4, map::kSeaLevel, 62});
