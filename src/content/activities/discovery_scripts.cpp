@@ -136,7 +136,7 @@ void FossilPrank(Choreography& c) {
   c.Toss(kLooseA, {{0.28f, 0.72f, 0.05f}, {spin - 810, 90, 0}}, 2, 1.5f).Tilt({-16, 0, 0}, 0.4f).Wait(0.9f);
   c.Look(Eyes::Wide, Mouth::Gasp).Wait(0.6f).Rest(kLeftHand).Rest(kRightHand).Throw(Emote::Dust);
 
-  c.Toss(kLooseA, {{-0.82f, 0.3f, 0.2f}, {spin - 960, 90, 0}}, 0.3f, 0.45f).Event(kPhotoStart);
+  c.Toss(kLooseA, {{-0.78f, 0.3f, 0.2f}, {spin - 960, 90, 0}}, 0.3f, 0.45f).Event(kPhotoStart);
   Daze(c);
   c.Event(kPhotoEnd).PutAway(kJuggled);
   ShakeOff(c);

@@ -152,7 +152,7 @@ void DrawCatch(const Easel& easel, float age) {
   constexpr std::array kScales{Hex(0xFF9A4D), Hex(0x6FC8FF), Hex(0xFF8FB8)};
   for (int i = 0; i < std::ssize(kScales); ++i) {
     const float flap = Wave(age + 0.13f * i, 2.6f);
-    easel.Draw(fish, {{0, -0.04f, 0.05f * (i % 2)}, {0, 18 * flap, (i - 1) * 42.0f + 12 * flap}, 1.2f},
+    easel.Draw(fish, {{0, -0.04f, 0.05f * (i % 2)}, {0, 18 * flap, (i - 1) * 50.0f + 12 * flap}, 1.2f},
                kScales[i]);
   }
 }

@@ -7,9 +7,10 @@ void Strike(Choreography& c, int times) {
   c.Move(rig::kLooseC, {c.Ahead(map::kTargetDistance, 0.3f)});
   for (int i = 0; i < times; ++i) {
     c.Look(Eyes::Open).Tilt({-12, 8, 0}, 0.42f).Squash(1.14f, 0.42f);
-    c.Move(rig::kRightHand, {{0.4f, 0.46f, 0.08f}, {-38, -25, -8}}, 0.42f).Wait(0.48f);
-    c.Tilt({12, -6, 0}, 0.11f, Ease::In).Squash(0.84f, 0.11f, Ease::In);
-    c.Move(rig::kRightHand, {{0.35f, 0.3f, 0.26f}, {52, -32, 0}}, 0.11f, Ease::In).Wait(0.11f);
+    c.Move(rig::kRightHand, {{0.38f, 0.48f, 0.16f}, {-30, 18, -8}, kToolReady.size}, 0.42f).Wait(0.48f);
+    c.Tilt({7, -10, 0}, 0.11f, Ease::In).Squash(0.84f, 0.11f, Ease::In);
+    c.Move(rig::kRightHand, {{0.27f, 0.34f, 0.34f}, {46, -8, 0}, kToolReady.size}, 0.11f, Ease::In)
+        .Wait(0.11f);
     c.Look(Eyes::Squeezed).Throw(Emote::Chips, rig::kLooseC).Wait(0.08f);
     c.Relax(0.5f).Move(rig::kRightHand, kToolReady, 0.3f).Wait(0.3f);
   }
@@ -17,8 +18,8 @@ void Strike(Choreography& c, int times) {
 }
 
 void Startle(Choreography& c) {
-  constexpr Parts kMark{rig::kWorn, PARTS::EXMARK};
-  c.Look(Eyes::Wide, Mouth::Gasp).Bring(kMark, {{-0.36f, 0.62f, 0.2f}, {0, 0, 16}});
+  constexpr Parts kMark{rig::kHead, PARTS::EXMARK};
+  c.Look(Eyes::Wide, Mouth::Gasp).Bring(kMark, {{-0.36f, 0.04f, 0.14f}, {0, 0, 16}, 1.15f});
   c.Hop(0.16f).Wait(0.3f).PutAway(kMark);
 }
 

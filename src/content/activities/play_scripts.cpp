@@ -57,7 +57,7 @@ void Climb(Choreography& c, int pulls) {
 }
 
 constexpr Parts kRod{kRightHand, PARTS::FISHING};
-constexpr Pose kRodOut{{0.38f, 0.22f, 0.26f}, {48, -12, 0}};
+constexpr Pose kRodOut{{0.38f, 0.22f, 0.26f}, {46, 18, 0}};
 constexpr Pose kRodUp{{0.42f, 0.2f, 0.1f}, {4, 0, -12}};
 constexpr Vec3 kReeledIn{0.62f, 0.5f, 0.15f};
 
@@ -82,7 +82,7 @@ void Angle(Choreography& c) {
       .Tilt({-20, 0, 0}, 0.2f)
       .Squash(1.12f, 0.2f)
       .Throw(Emote::Splash, props::kBobber);
-  c.Waggle(kRightHand, {{0.38f, 0.3f, 0.2f}, {25, -12, 0}}, kRodOut, 4, 0.3f)
+  c.Waggle(kRightHand, {{0.38f, 0.3f, 0.2f}, {22, 18, 0}}, kRodOut, 4, 0.3f)
       .Throw(Emote::Splash, props::kBobber);
   c.Relax().Move(kRightHand, kRodUp, 0.25f, Ease::Out);
 }
@@ -260,14 +260,14 @@ void FishShark(Choreography& c) {
   PackRod(c);
   c.Wait(0.5f).Move(kLooseC, Floating(c)).Throw(Emote::Splash, kLooseC);
   c.Move(kLooseB, {deep, {-80, -90, 0}, kSize}).Show(kShark);
-  c.Toss(kLooseB, {{0.2f, 0.4f, 0.12f}, {18, -80, 0}, kSize}, 0.9f, 0.7f).Wait(0.7f);
+  c.Toss(kLooseB, {{0.27f, 0.42f, 0.2f}, {18, -84, 0}, kSize}, 0.9f, 0.7f).Wait(0.7f);
 
   c.Squash(0.7f, 0.08f).Wait(0.08f).Squash(1.1f, 0.5f, Ease::Elastic).Event(kPhotoStart);
   for (int i = 0; i < 4; ++i) {
     c.Look(i % 2 ? Eyes::Squeezed : Eyes::Wide, Mouth::Gasp)
         .Throw(Emote::Sweat)
         .Tilt({0, -14, i % 2 ? 4 : 11}, 0.5f);
-    c.Move(kLooseB, {{0.2f, 0.42f, 0.12f}, {i % 2 ? 18 : 30, -80, 0}, kSize}, 1);
+    c.Move(kLooseB, {{0.25f, 0.44f, 0.2f}, {i % 2 ? 18 : 30, -84, 0}, kSize}, 1);
     c.Waggle(kLeftHand, {{-0.44f, 0.56f, 0.12f}}, {{-0.47f, 0.22f, 0.12f}}, 4, 0.25f);
   }
   c.Event(kPhotoEnd).Rest(kLeftHand).Toss(kLooseB, {deep, {-280, -90, 0}, kSize}, 1, 0.8f).Relax().Wait(0.7f);

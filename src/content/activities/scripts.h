@@ -41,7 +41,7 @@ void RuneBoom(Choreography& c);
 // What several of them do alike: gestures.cpp.
 
 // A tool carried upright in the right hand.
-inline constexpr Pose kToolReady{{0.42f, 0.24f, 0.2f}, {14, -25, -8}};
+inline constexpr Pose kToolReady{{0.42f, 0.24f, 0.24f}, {14, 22, -8}, 1.15f};
 
 // Raises the right hand's tool and brings it down on the work, `times` times.
 void Strike(Choreography& c, int times);

@@ -6,7 +6,7 @@ namespace {
 using namespace palette;
 
 constexpr Color kSteel = Hex(0x93A1BF), kEdge = Hex(0xF0F5FC);
-constexpr Vec3 kRodTip{0, 0.66f, 0.14f};
+constexpr Vec3 kRodTip{0, 0.72f, 0.16f};
 
 Shape Shaft(const Clay& c, float length, Color color) {
   return c.Limb({{0, -0.09f, 0}, {0, length, 0}}, 0.022f).Painted(color);
@@ -94,7 +94,7 @@ Shape MilkBottle(const Clay& c) {
 }
 
 Shape FishingRod(const Clay& c) {
-  return c.Limb({{0, -0.1f, 0}, {0, 0.35f, 0.02f}, kRodTip}, 0.02f, 0.009f).Gradient(kBark, kWood) +
+  return c.Limb({{0, -0.1f, 0}, {0, 0.35f, 0.02f}, kRodTip}, 0.024f, 0.013f).Gradient(Hex(0x2F6FD0), kGem) +
          c.Fine(Glossy(c.Drum(0.045f, 0.05f).Painted(kCoral).TurnedZ(90).At(0.025f, 0.11f, 0.045f)));
 }
 

@@ -14,9 +14,9 @@ constexpr Parts kHeap{kLooseB, PARTS::SHOWVELDIST};
 // Leans far back for a blow with all its might, and trembles there.
 void WindUp(Choreography& c) {
   c.Look(Eyes::Squeezed, Mouth::Frown).Tilt({-24, 10, 0}, 0.6f).Squash(1.25f, 0.6f);
-  c.Move(kRightHand, {{0.34f, 0.62f, 0}, {-55, -25, -8}}, 0.6f).Wait(0.6f);
-  c.Waggle(kRightHand, {{0.34f, 0.63f, -0.02f}, {-62, -25, -8}}, {{0.34f, 0.62f, 0}, {-55, -25, -8}}, 4,
-           0.12f);
+  constexpr Pose kOverhead{{0.3f, 0.66f, 0.1f}, {-45, 25, -8}, kToolReady.size};
+  c.Move(kRightHand, kOverhead, 0.6f).Wait(0.6f);
+  c.Waggle(kRightHand, {kOverhead.at, {-53, 25, -8}, kOverhead.size}, kOverhead, 4, 0.12f);
 }
 
 constexpr Pose kShovelUp{{0.4f, 0.42f, 0.24f}, {150, -20, 0}};
@@ -82,24 +82,25 @@ void MineGem(Choreography& c) {
 
 void MineStuck(Choreography& c) {
   constexpr Parts kStuck{kLooseA, PARTS::HOE};
-  constexpr Pose kInGround{{0.36f, 0.36f, 0.36f}, {118, 90, 0}},
-      kStrained{{0.34f, 0.4f, 0.36f}, {124, 90, 0}};
+  constexpr Pose kInGround{{-0.27f, 0.27f, 0.4f}, {106, -90, 0}, kToolReady.size};
+  constexpr Pose kStrained{{-0.26f, 0.31f, 0.4f}, {111, -90, 0}, kToolReady.size};
   c.Bring(kPickaxe, kToolReady).Wait(0.6f);
   Strike(c, 4);
-  c.Face(22, 0.6f);
   WindUp(c);
+  // The blow is so wild that it swings the slime round, and misses the ore.
+  c.Face(-16, 0.1f);
   c.Tilt({16, 0, 0}, 0.1f, Ease::In)
       .Squash(0.7f, 0.1f)
-      .Move(kRightHand, {{0.2f, 0.38f, 0.46f}, {110, 60, 0}}, 0.1f, Ease::In);
-  c.Wait(0.1f).Hide(kPickaxe).Move(kLooseA, kInGround).Show(kStuck).Move(kLooseC, {{0.66f, 0.05f, 0.36f}});
+      .Move(kRightHand, {{-0.14f, 0.3f, 0.48f}, {106, -70, 0}}, 0.1f, Ease::In);
+  c.Wait(0.1f).Hide(kPickaxe).Move(kLooseA, kInGround).Show(kStuck).Move(kLooseC, {{-0.68f, 0.05f, 0.4f}});
   c.Throw(Emote::Chips, kLooseC).Throw(Emote::Dust).Relax().Wait(0.5f);
   Startle(c);
 
   c.Event(kPhotoStart)
-      .Move(kLeftHand, {{0.08f, 0.3f, 0.52f}}, 0.2f)
-      .Move(kRightHand, {{0.22f, 0.28f, 0.5f}}, 0.2f);
+      .Move(kLeftHand, {{-0.3f, 0.19f, 0.5f}}, 0.2f)
+      .Move(kRightHand, {{-0.18f, 0.23f, 0.48f}}, 0.2f);
   for (int i = 0; i < 3; ++i) {
-    c.Look(Eyes::Squeezed, Mouth::Wobbly).Tilt({-6, 0, 15}, 0.25f).Squash(1.22f, 0.25f).Throw(Emote::Sweat);
+    c.Look(Eyes::Squeezed, Mouth::Wobbly).Tilt({-4, 0, -11}, 0.25f).Squash(1.22f, 0.25f).Throw(Emote::Sweat);
     c.Waggle(kLooseA, kStrained, kInGround, 6, 0.16f).Relax().Look(Eyes::Weary, Mouth::Gasp).Wait(0.45f);
   }
   c.Event(kPhotoEnd)
@@ -107,7 +108,7 @@ void MineStuck(Choreography& c) {
       .Throw(Emote::Chips, kLooseC)
       .Rest(kLeftHand)
       .Rest(kRightHand);
-  c.Toss(kLooseA, {{0, 0.9f, 0}, {-400, 90, 0}, 0.05f}, 0.8f, 0.8f)
+  c.Toss(kLooseA, {{0, 0.9f, 0}, {-400, -90, 0}, 0.05f}, 0.8f, 0.8f)
       .Tilt({-360, 0, 0}, 0.6f)
       .Hop(0.5f)
       .Tilt({}, 0)
@@ -122,7 +123,10 @@ void LogSweat(Choreography& c) {
   c.Bring(kAxe, kToolReady).Wait(0.6f);
   Strike(c, 5);
   Pant(c);
-  c.Relax().Move(kRightHand, {{0.47f, 0.16f, 0.14f}, {0, 70, 0}}, 0.3f).Bring(kHanky, kAtTemple).Wait(0.4f);
+  c.Relax()
+      .Move(kRightHand, {{0.46f, 0.26f, 0.16f}, {0, 70, 0}, kToolReady.size}, 0.3f)
+      .Bring(kHanky, kAtTemple)
+      .Wait(0.4f);
 
   c.Event(kPhotoStart);
   for (int i = 0; i < 4; ++i) {

@@ -112,7 +112,7 @@ void Frog(Sculptor& s) {
 void Snail(Sculptor& s) {
   const Color skin = Hex(0xFFE9B8);
   s.Body(Hex(0xF2CF8F), Hex(0xFFF4D4), {.radius = 0.38f, .height = 0.34f});
-  AddFeelers(s, Hex(0xF2CF8F), s.Ball(0.045f).Painted(skin));
+  AddFeelers(s, Hex(0xE0AE66), s.Ball(0.045f).Painted(skin));
   std::vector<Vec3> whorl;
   constexpr int kKnots = 13;
   for (int i = 0; i < kKnots; ++i) {
@@ -122,7 +122,7 @@ void Snail(Sculptor& s) {
   }
   const Shape shell = s.Ball({0.17f, 0.3f, 0.3f}).Gradient(Hex(0xE8618C), Hex(0xFF9E9E)) +
                       s.Limb(whorl, 0.05f, 0.022f).Painted(Hex(0xFFD6C9)).Paired();
-  s.Add(Glossy(shell.TurnedY(55).At(0.17f, 0.57f, -0.24f)));
+  s.Add(Glossy(shell.TurnedY(-104).At(0.2f, 0.58f, -0.27f)));
   s.Tail(Glossy(s.Horn(0.13f, 0.3f).Scaled(1, 1, 0.6f).Painted(Hex(0xF5D69C)).TurnedX(-88).At(0, 0, 0.08f)),
          -28);
 }

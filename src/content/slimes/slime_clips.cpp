@@ -9,8 +9,8 @@ namespace pluvenna {
 namespace {
 
 constexpr const char* kIntroJump = "Jump";
-// How high the magic tree's burst holds a newborn.
-constexpr float kBirthHeight = 1.5f;
+// A newborn springs this high out of the magic tree's seed.
+constexpr float kBirthLeap = 1.7f;
 
 // One bound of a walk. It begins and ends squashed on the ground, so that bounds run into each other.
 void Bound(Choreography& c, float height, float seconds, Vec3 lean) {
@@ -52,13 +52,11 @@ void Somersault(Choreography& c) {
   c.Look(Eyes::Happy, Mouth::Laugh).Squash(0.82f, 0.08f, Ease::Out).Wait(0.08f);
 }
 
-void Unborn(Choreography& c) { c.Shadow(false).Grow(0.05f, 0).Lift(kBirthHeight, 0).Wait(1); }
+void Unborn(Choreography& c) { c.Shadow(false).Grow(0.05f, 0).Wait(1); }
 
 void Birth(Choreography& c) {
-  c.Look(Eyes::Happy).Grow(0.05f, 0).Lift(kBirthHeight, 0).Throw(Emote::Sparkle, rig::kBody);
-  c.Grow(1.25f, 0.45f, Ease::Back)
-      .Lift(kBirthHeight + 0.45f, 0.8f, Ease::Out)
-      .Tilt({0, 720, 0}, 0.9f, Ease::Out);
+  c.Look(Eyes::Happy).Grow(0.05f, 0).Throw(Emote::Sparkle, rig::kBody);
+  c.Grow(1.5f, 0.45f, Ease::Back).Lift(kBirthLeap, 0.8f, Ease::Out).Tilt({0, 720, 0}, 0.9f, Ease::Out);
   c.Wait(0.9f).Tilt({}, 0).Look(Eyes::Wide, Mouth::Gasp).Wait(0.2f);
   c.Grow(1, 0.45f).Squash(1.3f, 0.4f).Lift(0, 0.45f, Ease::In).Wait(0.45f);
   c.Look(Eyes::Squeezed, Mouth::Wobbly).Throw(Emote::Dust).Squash(0.5f, 0.08f, Ease::Out).Wait(0.16f);

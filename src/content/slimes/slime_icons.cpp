@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "content/slimes/slime_model.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/graphics_device.h"
@@ -19,20 +21,29 @@ constexpr float kPitch = 12;
 // Turned a little aside, which shows tails and shells.
 constexpr float kModelYaw = 166;
 
-// Without an outline the pale kinds would melt into a cream card. It is a ring of darkened copies, each
-// enlarged about the eye, which moves it behind the slime and leaves its picture the same.
-void AddOutline(DrawList& list, const MeshPtr& mesh, const Mat4& model) {
-  constexpr int kCopies = 10;
-  constexpr float kWidth = 0.016f, kBehind = 1.3f;
-  constexpr Color kDarkening{0.56f, 0.42f, 0.42f};
-  static const MaterialPtr material = MakeMaterial({.shader = "unlit"});
-  const View& view = list.GetView();
-  for (int i = 0; i < kCopies; ++i) {
-    const Vec3 aside = view.rotation * Euler(0, 0, 360.0f * i / kCopies) * kUp * kWidth;
-    const Mat4 pushedBack =
-        Compose(view.position + (aside - view.position) * kBehind, kNoRotation, Vec3(kBehind));
-    list.Add({.mesh = mesh, .material = material, .model = pushedBack * model, .tint = kDarkening}, kFocus);
+// Without an outline the pale kinds would melt into a cream card. It is a darker shade of what it borders.
+Bitmap Outlined(const Bitmap& picture) {
+  constexpr int kDirections = 12;
+  constexpr float kWidth = 3;
+  constexpr Vec3 kDarkening{0.56f, 0.42f, 0.42f};
+  std::array<glm::ivec2, kDirections> offsets;
+  for (int i = 0; i < kDirections; ++i)
+    offsets[i] = glm::round(Euler(0, 0, 360.0f * i / kDirections) * kUp * kWidth);
+
+  Bitmap outlined = picture;
+  for (int y = 0; y < picture.size.y; ++y) {
+    for (int x = 0; x < picture.size.x; ++x) {
+      const Pixel own = picture.At(x, y);
+      if (own.a == 255) continue;
+      Pixel nearby = own;
+      for (glm::ivec2 offset : offsets) {
+        const glm::ivec2 at = glm::clamp(glm::ivec2(x, y) + offset, glm::ivec2(0), picture.size - 1);
+        if (picture.At(at.x, at.y).a > nearby.a) nearby = picture.At(at.x, at.y);
+      }
+      outlined.At(x, y) = Pixel(Lerp(Vec3(nearby) * kDarkening, Vec3(own), own.a / 255.0f), nearby.a);
+    }
   }
+  return outlined;
 }
 
 std::shared_ptr<Texture> PaintIcon(int kind) {
@@ -41,11 +52,11 @@ std::shared_ptr<Texture> PaintIcon(int kind) {
   view.position = kFocus - view.rotation * kForward * kDistance;
   DrawList list;
   list.Begin(view);
-  const MeshPtr& mesh = SlimeModelOf(kind).nearMesh;
-  const Mat4 model = glm::mat4_cast(Euler(0, kModelYaw, 0));
-  list.Add({.mesh = mesh, .material = SlimeMaterial(), .model = model}, kFocus);
-  AddOutline(list, mesh, model);
-  return std::make_shared<Texture>(list.Render(kIconSize), Sampling{.mipmaps = true});
+  list.Add({.mesh = SlimeModelOf(kind).nearMesh,
+            .material = SlimeMaterial(),
+            .model = glm::mat4_cast(Euler(0, kModelYaw, 0))},
+           kFocus);
+  return std::make_shared<Texture>(Outlined(list.Render(kIconSize)), Sampling{.mipmaps = true});
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ void Imp(Sculptor& s) {
 void Angel(Sculptor& s) {
   s.Body(Hex(0xFFE3A8), Hex(0xFFFDF5), {.tip = 0.07f, .curl = 0.04f});
   s.face = {.iris = Hex(0x5CB8F0), .lashes = true};
-  s.Top(Glowing(s.Ring(0.17f, 0.028f).Painted(Hex(0xFFD84A)), 0.75f).Turned({-4, 0, 8}).At(-0.04f, 0.13f, 0));
+  s.Top(Glowing(s.Ring(0.17f, 0.028f).Painted(Hex(0xFFD84A)), 0.75f).Turned({12, 0, 8}).At(-0.04f, 0.15f, 0));
   Shape wing;
   for (int i = 0; i < 4; ++i) {
     const Shape feather = s.Petal(0.14f, 0.44f - 0.06f * i, 0.06f).Gradient(Hex(0xD6E9FF), kWhite);
@@ -211,7 +211,7 @@ void Dragon(Sculptor& s) {
   const Shape horn = s.Horn(0.066f, 0.3f).Gradient(Hex(0xF7CE85), kCream).Bent(48).Turned({0, 55, 0});
   s.Add(Glossy(horn.TurnedZ(-10).At(s.Point({68, 60}) - Vec3(0, 0.03f, 0)).Paired()));
   AddCrest(s, Gilded(s.Horn(0.07f, 0.14f).Scaled(0.6f, 1, 1)), 112);
-  s.Pair(BatWing(s, scales, Hex(0xFFBC57)).Scaled(1.05f).TurnedY(24), {128, 24}, {11, 0.8f});
+  s.Pair(BatWing(s, scales, Hex(0xFFBC57)).Scaled(1.02f).TurnedZ(18).TurnedY(24), {128, 24}, {11, 0.8f});
   s.Tail(LizardTail(s, scales) +
              Gilded(s.Leaf(0.14f, 0.17f, 0.05f)).Turned({-40, -35, 0}).At(0.13f, 0.08f, -0.29f),
          -14);
