@@ -65,6 +65,7 @@ void ModelCarousel(RideModel& ride) {
   constexpr float kFloor = 0.3f;
   constexpr float kEaves = 2.85f;
   constexpr float kOrbit = 0.88f;
+  constexpr float kRestYaw = 50;
   constexpr float kPonySize = 0.74f;
 
   ride.AddBase({}, {1.55f, 1.5f}, kLilac);
@@ -85,7 +86,7 @@ void ModelCarousel(RideModel& ride) {
   stage += Bulb(0.16f, kGold).At(0, kEaves + 1.08f, 0);
   stage += Rod({kOrbit, kFloor, -0.3f}, {kOrbit, kEaves, -0.3f}, 0.035f, 4).Painted(kGold).Around(2);
   stage += Rod({0, kFloor, 1.2f}, {0, kEaves, 1.2f}, 0.045f, 4).Painted(kCream).TurnedY(-20).Around(2);
-  Node& turntable = ride.Add(ride.Root(), "turntable", {}, stage).SetLocalRotation(Euler(0, 50, 0));
+  Node& turntable = ride.Add(ride.Root(), "turntable", {}, stage).SetLocalRotation(Euler(0, kRestYaw, 0));
   FlyPennant(ride, ride.Root(), {0, kEaves + 1.15f, 0}, kBlue);
 
   // Each pony looks the way that the stage turns.
@@ -95,11 +96,15 @@ void ModelCarousel(RideModel& ride) {
     Node& pony = ride.Add(turntable, "pony" + std::to_string(i), side * Vec3(kOrbit, kFloor + 0.2f, 0.05f),
                           ponies[i].Scaled(kPonySize).TurnedY(-90));
     pony.SetLocalRotation(side);
-    ride.AddSeat(pony, {0, kPonySaddle.y * kPonySize, 0.2f}, 150);
+    ride.AddSeat(pony, {0, kPonySaddle.y * kPonySize, 0.2f}, (i == 0 ? 0 : 180) - kRestYaw);
   }
 
   ride.Run(3.6f, 2, [](Clip& clip, Drive drive) {
+    // The riders keep looking at the player, so that any moment makes a good photo.
+    const auto lookBack = [drive](float t) { return Vec3(0, -drive.Turned(t), 0); };
     clip.Turn("turntable", [drive](float t) { return Vec3(0, drive.Turned(t), 0); })
+        .Turn("seat0", lookBack)
+        .Turn("seat1", lookBack)
         .Move("pony0", [drive](float t) { return kUp * 0.17f * drive.Wave(t, 2); })
         .Move("pony1", [drive](float t) { return kUp * -0.17f * drive.Wave(t, 2); });
   });

@@ -49,8 +49,6 @@ void NavPath::Slide(Vec3 step) {
   LookAhead();
 }
 
-Vec3 NavPath::Position() const { return glm::make_vec3(corridor.getPos()); }
-
 std::optional<OffMeshLinkData> NavPath::LinkWithin(float distance) const {
   if (!cornerLink || GroundDistance(Position(), corner) > distance) return std::nullopt;
   const dtPolyRef* first = corridor.getPath();
@@ -62,6 +60,10 @@ std::optional<OffMeshLinkData> NavPath::LinkWithin(float distance) const {
 }
 
 void NavPath::LookAhead() {
+  // The corridor's own height goes stale on the very edge of a polygon, which is where paths turn.
+  mesh->Internals().query.closestPointOnPoly(corridor.getFirstPoly(), corridor.getPos(), &position.x,
+                                             nullptr);
+
   std::array<Vec3, kCornersAhead> corners;
   std::array<unsigned char, kCornersAhead> flags;
   std::array<dtPolyRef, kCornersAhead> polygons;

@@ -24,7 +24,7 @@ class NavPath {
 
   bool Empty() const { return !mesh; }
   PathStatus Status() const { return status; }
-  Vec3 Position() const;
+  Vec3 Position() const { return position; }
   Vec3 NextCorner() const { return corner; }
   float Remaining() const { return remaining; }
   // The link that starts at the next corner, once that is within `distance`.
@@ -38,6 +38,7 @@ class NavPath {
   dtPathCorridor corridor;
   dtQueryFilter filter;
   PathStatus status = PathStatus::PathInvalid;
+  Vec3 position{};
   Vec3 corner{};
   dtPolyRef cornerLink = 0;
   float remaining = 0;
