@@ -47,6 +47,7 @@ std::optional<SigningKey> InstallationKey(const std::filesystem::path& file) {
   }
   try {
     const SigningKey key = SigningKey::Generate();
+    WriteFileAtomically(std::filesystem::path(file).replace_extension(".pub"), key.PublicKey());
     WriteFileAtomically(file, key.Secret());
     return key;
   } catch (const std::system_error& error) {

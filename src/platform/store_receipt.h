@@ -10,7 +10,8 @@
 
 namespace pluvenna {
 
-// The key in `file`, which is made when there is none. Logs why when it cannot be had.
+// The key in `file`, which is made when there is none, with its public half in a ".pub" file beside it for
+// the operator of another server. Logs why when it cannot be had.
 std::optional<SigningKey> InstallationKey(const std::filesystem::path& file);
 
 std::string WriteReceipt(const std::string& productId, const std::string& transactionId, DateTime utcTime,

@@ -2,6 +2,7 @@
 
 #include "content/ui/windows.h"
 #include "engine/animation/animation.h"
+#include "engine/graphics/camera.h"
 #include "services/loading_canvas.h"
 #include "services/restart_canvas.h"
 #include "services/restart_manager.h"
@@ -73,7 +74,14 @@ void BuildLoadingCanvas(Node& root) { BuildLoading<LoadingCanvas>(root, "Loading
 
 void BuildRestart(Node& node) {
   node.name = "Restart";
-  node.Add<RestartManager>().canvas = &BuildLoading<RestartCanvas>(node, "RestartCanvas");
+  auto& canvas = BuildLoading<RestartCanvas>(node, "RestartCanvas");
+  node.Add<RestartManager>().canvas = &canvas;
+
+  // The new island arrives, with all of its pieces showing, before the cover is solid. For as long as the bar
+  // is up, this camera shows nothing in its place.
+  auto& blank = canvas.barObj->Add<Camera>();
+  blank.cullingMask = 0;
+  blank.depth = 1;
 }
 
 }  // namespace pluvenna

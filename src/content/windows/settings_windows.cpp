@@ -18,13 +18,20 @@
 namespace pluvenna {
 namespace {
 
-constexpr Vec2 kTile{256, 236};
+constexpr Vec2 kTile{256, 244};
 constexpr float kTileGap = 20;
 
 SettingPop::Switch SwitchOf(const ButtonWidget& tile) { return {tile.icon, tile.face, tile.caption}; }
 
+// Shrinks the tile's icon to make room.
+VellText* TwoLineCaption(const ButtonWidget& tile) {
+  Place(tile.icon->GetNode()).Filling({0, 10, 0, 104});
+  Place(tile.caption->GetNode()).High(96).AtBottom(10);
+  return tile.caption;
+}
+
 SettingPop& BuildSettings(const Hud& hud) {
-  auto [window, card] = Dialog<SettingPop>(hud.windows, {.name = "settingPop", .width = 940, .height = 1080});
+  auto [window, card] = Dialog<SettingPop>(hud.windows, {.name = "settingPop", .width = 940, .height = 1104});
   Title(card, "설정", style::kAqua);
   CloseButton(card).OnClick(window, &SettingPop::Close);
   Node& grid =
@@ -47,8 +54,10 @@ SettingPop& BuildSettings(const Hud& hud) {
   const ButtonWidget mail = tile("mailButton", "mail", style::kRed, &SettingPop::PostShow);
   mail.caption->SetText("우편함");
   hud.badges.topSettingBadge[BADGE::SETTING_POST] = Badge(mail);
-  window.dataSaveText = tile("cloudSaveButton", "cloud_save", style::kBlue, &SettingPop::DataSave).caption;
-  window.dataLoadText = tile("cloudLoadButton", "cloud_load", style::kBlue, &SettingPop::DataLoad).caption;
+  window.dataSaveText =
+      TwoLineCaption(tile("cloudSaveButton", "cloud_save", style::kBlue, &SettingPop::DataSave));
+  window.dataLoadText =
+      TwoLineCaption(tile("cloudLoadButton", "cloud_load", style::kBlue, &SettingPop::DataLoad));
 
   window.langSelectText = tile("languageButton", "globe", style::kGreen, &SettingPop::LanguageChange).caption;
   window.serviceText = tile("supportButton", "support", style::kGreen, &SettingPop::ServiceCenter).caption;
@@ -65,8 +74,8 @@ void BuildLetter(Node& node) {
   const ImageWidget gift = IconPlate(node, "gem", 160, style::kSky).AtLeft(18, 3);
   row.icon = gift;
   row.normalValue = Label(gift, style::kSmallCaption).Wide(4).High(44).AtBottom(0);
-  row.title = Label(node, style::kHeading.Left()).Wide(200, 240).High(54).AtTop(24);
-  row.desc = Label(node, style::kDetail.Left().Top()).Filling({200, 84, 240, 22});
+  row.title = Label(node, style::kHeading.Left()).Wide(200, 240).High(54).AtTop(32);
+  row.desc = Label(node, style::kDetail.Left().Top()).Filling({200, 92, 240, 18});
   PillButton(node, "receiveMailButton", StringData::RECEIVE, style::kGreen)
       .Sized({200, 120})
       .AtRight(22, 3)
