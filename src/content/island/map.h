@@ -82,9 +82,9 @@ inline constexpr float kLakeDrop = 0.45f;
 // A climber faces an upright wall at kTargetDistance, whose flat top is 1.2 deep.
 inline constexpr float kClimbHeight = 1.6f;
 
-// On the ground of piece 0.
+// On the ground of piece 0: two by the path and one on the windmill's hill.
 inline constexpr std::array<Vec3, 3> kPresents{
-    {{-2.4f, 0.2f, -5.2f}, {2.7f, 0.2f, -5.6f}, {1.6f, 0.2f, 5.4f}}};
+    {{-2.4f, 0.2f, -5.2f}, {2.7f, 0.2f, -5.6f}, {8.7f, 1.4f, 2.2f}}};
 
 inline constexpr Vec3 kBuoy{8.3f, kSeaLevel, -28.3f};
 

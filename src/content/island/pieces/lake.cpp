@@ -3,8 +3,8 @@
 namespace pluvenna {
 namespace {
 
-const Vec3 kJettyMiddle = map::kSpots[7].position;
-const float kLakeLevel = kJettyMiddle.y - map::kLakeDrop;
+constexpr Vec3 kJettyMiddle = map::kSpots[7].position;
+constexpr float kLakeLevel = kJettyMiddle.y - map::kLakeDrop;
 
 void BuildJetty(Landscaper& land) {
   constexpr float kWidth = 1.7f, kHalfLength = 2.7f, kOverhang = 0.48f, kShore = 12.3f;

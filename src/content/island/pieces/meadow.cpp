@@ -75,10 +75,10 @@ void BuildMill(Landscaper& land, Dice& dice) {
   land.Put(Boulder({0.7f, 0.55f, 0.55f}, palette::kRock, palette::kGrass, dice), {6, 3.9f}, 0.6f);
   land.Put(Rock(0.3f, dice), {5.4f, 1.4f});
   land.Put(Rock(0.24f, dice), {7.1f, 1.2f});
-  land.Put(BerryBush(0.42f, palette::kCoral, dice), {9.4f, 2.7f});
+  land.Put(BerryBush(0.42f, palette::kCoral, dice), {9.6f, 3.6f});
   land.Put(Poplar(2.8f, foliage::kLime, dice), {9.7f, 5.8f});
   land.Put(RoundTree(2.6f, foliage::kGreen, dice), {5.6f, 5.9f});
-  land.Clump({8.2f, 2}, 0.9f, 6, [](Dice& dice) { return Tulip(palette::kCoral, dice); });
+  land.Clump({7.5f, 2.2f}, 0.9f, 6, [](Dice& dice) { return Tulip(palette::kCoral, dice); });
 }
 
 void DressPond(Landscaper& land, Dice& dice) {
@@ -109,6 +109,7 @@ void PlantTrees(Landscaper& land, Dice& dice) {
 
 void LayOutMeadow(Landscaper& land, Dice& dice) {
   ShapeLand(land);
+  for (Vec3 present : map::kPresents) land.Block(GroundOf(present), Vec2(0.7f));
   DressKnoll(land, dice);
   BuildMill(land, dice);
   DressPond(land, dice);
@@ -132,9 +133,9 @@ void LayOutMeadow(Landscaper& land, Dice& dice) {
   land.Scatter(10, WildFlower);
   land.Scatter(70, GrassTuft);
   land.Scatter(6, Pebbles);
-  land.Wander({{-3, -4},
+  land.Wander({{-3, -3.9f},
                {0.4f, -5},
-               {4, -6},
+               {4.4f, -6},
                {-3.4f, -0.5f},
                {0, 3.4f},
                {2.4f, 1.6f},

@@ -3,12 +3,11 @@
 namespace pluvenna {
 namespace {
 
-const map::Spot& kLeftClimber = map::kSpots[3];
-const map::Spot& kRightClimber = map::kSpots[4];
-const float kLedge = kLeftClimber.position.y;
+constexpr const map::Spot& kLeftClimber = map::kSpots[3];
+constexpr const map::Spot& kRightClimber = map::kSpots[4];
+constexpr float kLedge = kLeftClimber.position.y;
 
 void RaisePeaks(Landscaper& land, Dice& dice) {
-  
   land.Put(Peak(5.6f, 10.4f, dice), {-2.9f, 24.6f}, 5.2f);
   land.Put(Peak(3.7f, 6.4f, dice), {-8.1f, 24}, 3.6f);
   land.Put(Peak(3.9f, 7.2f, dice), {2.2f, 24.2f}, 3.6f);
