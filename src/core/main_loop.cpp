@@ -43,7 +43,7 @@ void OfferAwayReward(GameManager& game, float awayTime) {
   if (game.mTutorial || !longEnough || game.mSlime.data.empty()) return;
   game.mAwayPop->Initialize(awayTime);
   // Otherwise the attendance window shows it on closing.
-  if (!game.mAttendancePop || !game.mAttendancePop->isShow) game.mAwayPop->Show();
+  if (!game.mAttendancePop->isShow) game.mAwayPop->Show();
 }
 
 void Announce(GameManager& game, CHAT_TYPE line, int row, const char* badge) {

@@ -15,7 +15,7 @@ void GameManager::MainUiRemove(const Component& obj) {
   if (const auto found = std::find(mUi.begin(), mUi.end(), &obj); found != mUi.end()) mUi.erase(found);
 }
 
-bool GameManager::InPhotoMode() const { return mPhotoModeCtrl && mPhotoModeCtrl->isShow; }
+bool GameManager::InPhotoMode() const { return mPhotoModeCtrl->isShow; }
 
 bool GameManager::IsPointerOverUIObject() { return RaycastInterface(Input::Position()) != nullptr; }
 

@@ -81,7 +81,7 @@ void Greet(GameManager& game) {
   GameInfoData& account = security.mGameInfoData;
   const SecurityData& state = security.mSecurityData;
   const bool attended = account.serverTime.Date() == state.attendanceTime.Date();
-  if (account.serverCheck && !attended && !game.mTutorial && game.mAttendancePop) {
+  if (account.serverCheck && !attended && !game.mTutorial) {
     game.mAttendancePop->Initialize();
     game.mAttendancePop->Show();
   }

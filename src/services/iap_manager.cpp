@@ -112,7 +112,7 @@ void IAPManager::OnPurchaseFailed(const std::string& /*productId*/, const std::s
 }
 
 PurchaseProcessingResult IAPManager::ProcessPurchase(const Purchase& purchase) {
-  if (reporting.insert(purchase.transactionId).second) {
+  if (reported.insert(purchase.transactionId).second) {
     const auto reply = [this, purchase](bool answered, const std::string& data) {
       Settle(purchase, answered, data);
     };
@@ -124,7 +124,8 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const Purchase& purchase) {
 }
 
 void IAPManager::Settle(const Purchase& purchase, bool answered, const std::string& data) {
-  reporting.erase(purchase.transactionId);
+  // It stays pending in these two cases, and its next delivery is reported afresh.
+  if (!answered || !IslandIsUp()) reported.erase(purchase.transactionId);
   if (!IslandIsUp()) return;
   HideOverlay();
   const auto results = ReadReplyList<StoreReulstData>(data);

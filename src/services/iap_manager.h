@@ -47,8 +47,8 @@ class IAPManager : public Component, public Single<IAPManager>, public StoreList
   PurchaseService* controller = nullptr;
   // The wait overlay, while a purchase that began with Buy keeps it up.
   Handle<ServerLoadingUi> overlay;
-  // The transactions whose reports are on their way, so that a second delivery is not granted twice.
-  std::set<std::string> reporting;
+  // The transactions that are settled or on their way to the server, so that none is granted twice.
+  std::set<std::string> reported;
 };
 
 }  // namespace pluvenna

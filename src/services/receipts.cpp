@@ -10,12 +10,20 @@ GooglePayloadData GooglePayloadData::FromJson(std::string_view text) {
   return payload;
 }
 
-AppleReceiptData AppleReceiptData::FromJson(std::string_view text) { return pluvenna::FromJson<AppleReceiptData>(text); }
+AppleReceiptData AppleReceiptData::FromJson(std::string_view text) {
+  return pluvenna::FromJson<AppleReceiptData>(text);
+}
 
 GoogleReceiptData GoogleReceiptData::FromJson(std::string_view text) {
   GoogleReceiptData receipt{AppleReceiptData::FromJson(text)};
   receipt.PayloadData = pluvenna::FromJson<GooglePayloadData>(receipt.Payload);
   return receipt;
+}
+
+GooglePurchase GooglePurchase::FromJson(std::string_view text) {
+  GooglePurchase purchase{GoogleReceiptData::FromJson(text)};
+  purchase.PayloadData = GooglePayloadData::FromJson(purchase.Payload);
+  return purchase;
 }
 
 }  // namespace pluvenna

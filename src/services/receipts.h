@@ -47,4 +47,9 @@ struct GoogleReceiptData : AppleReceiptData {
   static GoogleReceiptData FromJson(std::string_view text);
 };
 
+// A receipt with every level of it read.
+struct GooglePurchase : GoogleReceiptData {
+  static GooglePurchase FromJson(std::string_view text);
+};
+
 }  // namespace pluvenna

@@ -166,7 +166,7 @@ TEST_F(Purchases, OneWhoseReplyIsLostIsReportedAgainAndGrantedOnce) {
   Hub().adminObj->Destroy();
   player.Wait(1);
   const int paid = Account().cash;
-  EXPECT_EQ(paid, cash + Balance().mPackageBalanceData.data[0].reward[0].value);
+  EXPECT_EQ(paid, cash + ShippedBalanceTables().mPackageBalanceData.data[0].reward[0].value);
 
   for (int run = 0; run < 2; ++run) {
     player.Relaunch();

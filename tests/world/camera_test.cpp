@@ -12,6 +12,11 @@ namespace {
 
 class IslandCamera : public IslandTest {
  protected:
+  // No tap on the ground may land on a present.
+  void SetUp() override {
+    for (int present = 0; present < GameManager::kPresentCount; ++present) Hub().HidePresent(present);
+  }
+
   Vec3 Position() const { return camera.GetNode().Position(); }
   float FieldOfView() const { return camera.cam->fieldOfView; }
 

@@ -64,31 +64,36 @@ Clip Lap(const Route& route, float lean, int sways, Vec3 swayDegrees) {
 Shape Folded(const Shape& rightHalf) { return rightHalf.TwoSided().Paired(); }
 
 Shape BoatModel() {
-  const Color hull = Color::Hex(0xFFD95E), hullShade = Color::Hex(0xFFC247), sailShade = Color::Hex(0xDDEEFF);
-  const Vec3 bow{0, 0.62f, 1.15f}, stern{0, 0.62f, -1.15f}, rim{0.5f, 0.4f, 0}, bilge{0.3f, -0.1f, 0};
+  const Color light = Color::Hex(0xFFE57E), shade = Color::Hex(0xFFCB52), inside = Color::Hex(0xF0A93E);
+  const Vec3 bow{0, 0.62f, 1.15f}, stern{0, 0.62f, -1.15f}, rim{0.5f, 0.42f, 0}, bilge{0.3f, -0.1f, 0};
   const Vec3 foreKeel{0, -0.1f, 0.62f}, aftKeel{0, -0.1f, -0.62f}, peak{0, 1.25f, 0},
       sailFoot{0.24f, 0.1f, 0};
-  Shape half;
-  half.AddTriangle(foreKeel, rim, bow, hull);
-  half.AddTriangle(aftKeel, stern, rim, hull);
-  half.AddTriangle(foreKeel, bilge, rim, hullShade);
-  half.AddTriangle(aftKeel, rim, bilge, hullShade);
-  half.AddTriangle(sailFoot, peak, {0, 0.1f, 0.72f}, kWhite);
-  half.AddTriangle(sailFoot, {0, 0.1f, -0.72f}, peak, sailShade);
+  Shape hull;
+  hull.AddTriangle(foreKeel, rim, bow, light);
+  hull.AddTriangle(aftKeel, stern, rim, light);
+  hull.AddTriangle(foreKeel, bilge, rim, shade);
+  hull.AddTriangle(aftKeel, rim, bilge, shade);
+  Shape lining = hull.InsideOut();
   // The floor hides the sea.
-  half.AddTriangle({0, 0.12f, 0.78f}, {0.38f, 0.12f, 0}, {0, 0.12f, -0.78f}, hullShade);
+  lining.AddTriangle({0, 0.12f, 0.78f}, {0.38f, 0.12f, 0}, {0, 0.12f, -0.78f});
+  Shape sail;
+  sail.AddTriangle(sailFoot, peak, {0, 0.1f, 0.72f}, kWhite);
+  sail.AddTriangle(sailFoot, {0, 0.1f, -0.72f}, peak, Color::Hex(0xDDEEFF));
   const Shape flag = Extrusion(HeartOutline(0.36f, 14), 0.1f, 0.03f).Painted(palette::kHeart).TurnedY(90);
-  return Folded(half) + flag.At(peak + kUp * 0.12f);
+  return (hull + lining.Painted(inside)).Paired() + Folded(sail) + flag.At(peak + kUp * 0.12f);
 }
 
 Shape AirplaneModel() {
   const Vec3 nose{0, 0, 1.15f}, keel{0, -0.34f, -0.7f}, root{0.1f, 0, -0.8f}, crease{0.62f, 0.08f, -0.86f};
   Shape half;
-  half.AddTriangle(nose, root, keel, palette::kBlue);
+  half.AddTriangle(nose, root, keel, Color::Hex(0xCFE6FF));
   half.AddTriangle(nose, crease, root, kWhite);
   half.AddTriangle(nose, {0.86f, 0.24f, -0.9f}, crease, palette::kSky);
-  const Shape seal =
-      Polygon(HeartOutline(0.24f, 14)).Painted(palette::kHeart).TurnedX(90).TurnedZ(8).At(0.3f, 0.05f, -0.5f);
+  const Shape seal = Polygon(HeartOutline(0.24f, 14))
+                         .Painted(palette::kHeart)
+                         .TurnedX(90)
+                         .TurnedZ(8)
+                         .At(0.3f, 0.065f, -0.5f);
   return Folded(half) + seal.Paired();
 }
 
@@ -150,7 +155,7 @@ PaperAirplaineCtrl& BuildAirplane(Node& root) {
   PaperAirplaineCtrl& airplane = AddPaperItem<PaperAirplaineCtrl>(root, "paperAirplane", AirplaneModel());
   effects::AddParticles(airplane.GetNode(), "glitter", {0, 0, -0.9f}, Glitter());
   auto motions = std::make_shared<AnimatorController>();
-  motions->Add(Lap(Route::Through(map::kAirplaneRoute, kAirplaneSpeed), 70, 12, {2, 0, 7}));
+  motions->Add(Lap(Route::Through(map::kAirplaneRoute, kAirplaneSpeed), 30, 12, {2, 0, 5}));
   airplane.GetNode().Add<Animator>(motions);
   return airplane;
 }

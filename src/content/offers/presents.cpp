@@ -27,8 +27,6 @@ constexpr std::array<Wrapping, GameManager::kPresentCount> kWrappings{{
 constexpr float kWidth = 0.74f;
 constexpr float kHeight = 0.56f;
 constexpr float kLidHeight = 0.2f;
-// The present's node is at its bow, where the camera looks and the icon stands; the box hangs below it.
-constexpr float kBowHeight = 0.75f;
 
 const MaterialPtr& WrappingMaterial() {
   static const MaterialPtr material = MakeMaterial({.shader = "lit"});
@@ -89,9 +87,9 @@ std::shared_ptr<const AnimatorController> PresentMotions() {
 
 PresentCtrl& BuildPresent(Node& parent, int index, std::shared_ptr<const AnimatorController> motions) {
   const Wrapping& wrapping = kWrappings[index];
-  Node& node = parent.AddChild("present" + KeyOf(index), map::kPresents[index] + kBowHeight * kUp);
+  Node& node = parent.AddChild("present" + KeyOf(index), map::kPresents[index]);
   node.SetActive(false);
-  Node& foot = node.AddChild("foot", -kBowHeight * kUp).SetLocalRotation(Euler(0, wrapping.yaw, 0));
+  Node& foot = node.AddChild("foot").SetLocalRotation(Euler(0, wrapping.yaw, 0));
   foot.AddChild("shadow").Add<ContactShadow>(kWidth);
   const Shape body =
       Wrapped({kWidth, kHeight, kWidth}, wrapping.paper, wrapping.ribbon).At(0, kHeight / 2, 0);
@@ -102,8 +100,8 @@ PresentCtrl& BuildPresent(Node& parent, int index, std::shared_ptr<const Animato
   present.index = index;
   present.anim = &node.Add<Animator>(std::move(motions));
   // Tall enough to take a tap on the icon above it too.
-  present.collider = &node.Add<BoxCollider>(Vec3(1.5f, 2.6f, 1.2f), Vec3(0, 0.5f, 0));
-  present.effect = &node.AddChild("burst");
+  present.collider = &node.Add<BoxCollider>(Vec3(1.3f, 2.1f, 1), Vec3(0, 1, 0));
+  present.effect = &node.AddChild("burst", (kHeight + kLidHeight) * kUp);
   present.effect->SetActive(false);
   effects::AddCelebration(*present.effect, 0.8f, 0.3f);
   return present;

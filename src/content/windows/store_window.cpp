@@ -21,8 +21,10 @@ void AddPrice(Node& content, VellText*& amount, VellText*& currency) {
 }
 
 void AddCashButton(Node& node, StoreList& row) {
-  const ButtonWidget button =
-      FaceButton(node, "buyButton", style::kYellow).Sized({250, 132}).AtRight(18, 3).OnClick(row, &StoreList::Click);
+  const ButtonWidget button = FaceButton(node, "buyButton", style::kYellow)
+                                  .Sized({250, 132})
+                                  .AtRight(18, 3)
+                                  .OnClick(row, &StoreList::Click);
   row.buttonObj = button;
   row.button = button.face;
 
@@ -46,14 +48,15 @@ void BuildCashRow(Node& node) {
   RowCard(node, 172);
   row.icon = IconPlate(node, {}, 136, style::kSky).AtLeft(18, 3);
 
-  const auto heading = Strip(node, 8, 0).Wide(kTextLeft, kTextRight).High(52).Centered({0, 28});
-  const LabelWidget title = FittedLabel(heading, style::kHeading.Sized(34), 220);
+  const auto heading = Strip(node, 18, 0).Wide(kTextLeft, kTextRight).High(52).Centered({0, 28});
+  const LabelWidget title = FittedLabel(heading, style::kHeading.Sized(34), 210);
   row.title = title;
   row.saleLine = Plate(title, kSaleInk.WithAlpha(0.85f), 2).Wide(-4).High(4).Tilted(4);
   const LabelWidget sale = FittedLabel(heading, style::kHeading.Sized(38).Colored(kSaleInk), 250);
   row.saleTextObj = sale;
   row.saleText = sale;
-  row.desc = Label(node, style::kDetail.Left().OneLine()).Wide(kTextLeft, kTextRight).High(44).Centered({0, -24});
+  row.desc =
+      Label(node, style::kDetail.Left().OneLine()).Wide(kTextLeft, kTextRight).High(44).Centered({0, -24});
   AddCashButton(node, row);
 }
 
@@ -95,7 +98,8 @@ void BuildStoreWindow(Node& root, GameManager& game, const Hud& hud) {
   game.mStoreUi = &store;
   store.titleText = Title(card, "", style::kSky);
   for (const int index : {StoreUi::kPackageTab, StoreUi::kCashTab}) {
-    const TabWidget tab = AddTab(card, store.tabs, index, index == StoreUi::kCashTab ? "cashTab" : "packageTab");
+    const TabWidget tab =
+        AddTab(card, store.tabs, index, index == StoreUi::kCashTab ? "cashTab" : "packageTab");
     tab.button.OnClick(store, [&store = store, index] { store.TabClick(index); });
     hud.badges.topStoreBadge[index] = tab.badge;
     store.parent[index] = ScrollView(tab.page).Filling().content;
