@@ -125,6 +125,7 @@ class SlimeCtrl : public Component {
   float jumpHeight = 0.6f;
 
   void Run();
+  bool IsJumping() const { return jump.has_value(); }
   // Starts a glide to `destination` that lasts its squared length over `speed`. The first form turns to the
   // yaw of `rot` on the way; the second faces the destination at once.
   void ForceInit(float speed, Vec3 rot);

@@ -82,8 +82,8 @@ void MineGem(Choreography& c) {
 
 void MineStuck(Choreography& c) {
   constexpr Parts kStuck{kLooseA, PARTS::HOE};
-  constexpr Pose kInGround{{-0.27f, 0.27f, 0.4f}, {106, -90, 0}, kToolReady.size};
-  constexpr Pose kStrained{{-0.26f, 0.31f, 0.4f}, {111, -90, 0}, kToolReady.size};
+  constexpr Pose kInGround{{-0.24f, 0.27f, 0.4f}, {116, -122, 0}, kToolReady.size};
+  constexpr Pose kStrained{{-0.26f, 0.31f, 0.4f}, {120, -122, 0}, kToolReady.size};
   c.Bring(kPickaxe, kToolReady).Wait(0.6f);
   Strike(c, 4);
   WindUp(c);
@@ -92,13 +92,13 @@ void MineStuck(Choreography& c) {
   c.Tilt({16, 0, 0}, 0.1f, Ease::In)
       .Squash(0.7f, 0.1f)
       .Move(kRightHand, {{-0.14f, 0.3f, 0.48f}, {106, -70, 0}}, 0.1f, Ease::In);
-  c.Wait(0.1f).Hide(kPickaxe).Move(kLooseA, kInGround).Show(kStuck).Move(kLooseC, {{-0.68f, 0.05f, 0.4f}});
+  c.Wait(0.1f).Hide(kPickaxe).Move(kLooseA, kInGround).Show(kStuck).Move(kLooseC, {{-0.62f, 0.05f, 0.16f}});
   c.Throw(Emote::Chips, kLooseC).Throw(Emote::Dust).Relax().Wait(0.5f);
   Startle(c);
 
   c.Event(kPhotoStart)
-      .Move(kLeftHand, {{-0.3f, 0.19f, 0.5f}}, 0.2f)
-      .Move(kRightHand, {{-0.18f, 0.23f, 0.48f}}, 0.2f);
+      .Move(kLeftHand, {{-0.27f, 0.2f, 0.42f}}, 0.2f)
+      .Move(kRightHand, {{-0.15f, 0.23f, 0.46f}}, 0.2f);
   for (int i = 0; i < 3; ++i) {
     c.Look(Eyes::Squeezed, Mouth::Wobbly).Tilt({-4, 0, -11}, 0.25f).Squash(1.22f, 0.25f).Throw(Emote::Sweat);
     c.Waggle(kLooseA, kStrained, kInGround, 6, 0.16f).Relax().Look(Eyes::Weary, Mouth::Gasp).Wait(0.45f);

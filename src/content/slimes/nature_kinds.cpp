@@ -25,7 +25,7 @@ Shape Cherry(const Sculptor& s) {
 }  // namespace
 
 void Sprout(Sculptor& s) {
-  s.Body(Hex(0xB9F04F), Hex(0xF5FFB8), {.tip = 0.06f});
+  s.Body(Hex(0xC2F55C), Hex(0xFFFFD9), {.tip = 0.06f});
   s.face.iris = Hex(0x5FA83C);
   const Vec3 fork{0.01f, 0.1f, 0};
   s.Top(s.Limb({{0, -0.03f, 0}, {-0.008f, 0.04f, 0}, fork}, 0.02f, 0.016f).Painted(Hex(0x4FB552)) +

@@ -11,6 +11,8 @@ namespace {
 constexpr const char* kIntroJump = "Jump";
 // A newborn springs this high out of the magic tree's seed.
 constexpr float kBirthLeap = 1.7f;
+// It is put down side-on, and has to turn this far to greet the player.
+constexpr float kBirthTurn = 65;
 
 // One bound of a walk. It begins and ends squashed on the ground, so that bounds run into each other.
 void Bound(Choreography& c, float height, float seconds, Vec3 lean) {
@@ -55,7 +57,7 @@ void Somersault(Choreography& c) {
 void Unborn(Choreography& c) { c.Shadow(false).Grow(0.05f, 0).Wait(1); }
 
 void Birth(Choreography& c) {
-  c.Look(Eyes::Happy).Grow(0.05f, 0).Throw(Emote::Sparkle, rig::kBody);
+  c.Face(kBirthTurn, 0).Look(Eyes::Happy).Grow(0.05f, 0).Throw(Emote::Sparkle, rig::kBody);
   c.Grow(1.5f, 0.45f, Ease::Back).Lift(kBirthLeap, 0.8f, Ease::Out).Tilt({0, 720, 0}, 0.9f, Ease::Out);
   c.Wait(0.9f).Tilt({}, 0).Look(Eyes::Wide, Mouth::Gasp).Wait(0.2f);
   c.Grow(1, 0.45f).Squash(1.3f, 0.4f).Lift(0, 0.45f, Ease::In).Wait(0.45f);

@@ -6,6 +6,7 @@
 #include "content/slimes/slime_model.h"
 #include "content/slimes/wobble.h"
 #include "core/layers.h"
+#include "core/slime_ctrl.h"
 #include "core/slime_input_ctrl.h"
 #include "core/slime_setting.h"
 #include "engine/animation/animator.h"
@@ -24,6 +25,19 @@ constexpr Vec3 kBodyRest{0, 0.27f, 0};
 constexpr float kTouchRadius = 0.6f;
 constexpr Vec3 kTouchCentre{0, 0.18f, 0};
 constexpr float kShadowRadius = 0.52f;
+
+// A jump over a gap lifts the whole slime, and would take its shadow into the air with it.
+class GroundedShadow : public Component {
+ public:
+  explicit GroundedShadow(ContactShadow& shadow) : shadow(shadow) {}
+
+ private:
+  void Start() override { slime = GetNode().GetInParents<SlimeCtrl>(); }
+  void LateUpdate() override { shadow.tint = slime && slime->IsJumping() ? kClear : kWhite; }
+
+  ContactShadow& shadow;
+  const SlimeCtrl* slime = nullptr;
+};
 
 // Fills the skin's attachment points and returns the bones of its mesh, by Joint.
 std::vector<Node*> BuildSkeleton(SlimeSetting& setting, const Anatomy& anatomy) {
@@ -91,7 +105,9 @@ void BuildSkin(Node& skin, int kind) {
   Node& root = setting.Attachment(rig::kRoot);
   root.layer = kSlimeLayer;
   root.Add<SphereCollider>(kTouchRadius, kTouchCentre);
-  root.AddChild(rig::kShadowName, -kRootRest).Add<ContactShadow>(kShadowRadius).caster = bones.front();
+  auto& shadow = root.AddChild(rig::kShadowName, -kRootRest).Add<ContactShadow>(kShadowRadius);
+  shadow.caster = &setting.Attachment(rig::kJelly);
+  shadow.GetNode().Add<GroundedShadow>(shadow);
   setting.bone = &root;
   setting.slimeInput = &root.Add<SlimeInputCtrl>();
 }
