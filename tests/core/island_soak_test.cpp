@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "base/enum_names.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr float kFrame = 0.1f;
 // Long enough to cross the island, or to wait for a partner who does.
 constexpr float kLongestStay = 120;
+constexpr float kLongestStride = 0.6f;
 constexpr float kGroundTolerance = 0.35f;
 
 class Warden {
@@ -42,6 +44,7 @@ class Warden {
   struct Sighting {
     FSM state{};
     Vec3 destination{};
+    std::optional<Vec3> position;
     float stay = 0;
     float actionTimer = kInfinity;
   };
@@ -60,7 +63,10 @@ class Warden {
     EXPECT_LT(stay, kLongestStay) << describe();
     // The rest between errands starts over at the moment of payment.
     if (record.actionTimer > last.actionTimer + 1) NotePayment(record);
-    last = {record.state, slime.destination, stay, record.actionTimer};
+    if (last.position && !IsRideStep(record.state) && !IsRideStep(last.state)) {
+      EXPECT_LT(glm::distance(*last.position, at), kLongestStride) << describe();
+    }
+    last = {record.state, slime.destination, at, stay, record.actionTimer};
 
     EXPECT_GT(at.y, map::kSeaLevel) << describe();
     const bool aboard = IsRideStep(record.state) && record.state != FSM::BD_ENTRY_POINT;

@@ -9,6 +9,7 @@ namespace pluvenna {
 namespace {
 
 constexpr int kCornersAhead = 4;
+constexpr float kSlideSlack = 0.02f;
 // Sliding can add polygons to the front of a corridor.
 constexpr int kCorridorCapacity = NavMesh::Detour::kLongestRoute + 32;
 
@@ -23,16 +24,10 @@ NavPath::NavPath() {
 void NavPath::Plan(std::shared_ptr<const NavMesh> ground, Vec3 from, Vec3 to, AreaMask mask) {
   Clear();
   if (!ground) return;
-  const NavMesh::Detour& detour = ground->Internals();
-  filter = detour.FilterFor(mask);
-  const auto start = detour.Nearest(from, NavMesh::Detour::kReach, filter);
-  if (!start) return;
-
-  const NavMesh::Detour::Route route = detour.Plan(*start, to, filter);
-  corridor.reset(start->polygon, &start->position.x);
-  corridor.setCorridor(&route.end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
-  status = route.status;
   mesh = std::move(ground);
+  filter = mesh->Internals().FilterFor(mask);
+  goal = to;
+  if (!LayCorridor(from)) return Clear();
   LookAhead();
 }
 
@@ -46,6 +41,9 @@ void NavPath::Clear() {
 void NavPath::Slide(Vec3 step) {
   const Vec3 wanted = Position() + step;
   corridor.movePosition(&wanted.x, &mesh->Internals().query, &filter);
+  // A step across a sliver of a polygon can make Detour lose its way and settle on a distant edge.
+  if (GroundDistance(glm::make_vec3(corridor.getPos()), wanted) > glm::length(step) + kSlideSlack)
+    LayCorridor(wanted);
   LookAhead();
 }
 
@@ -57,6 +55,17 @@ std::optional<OffMeshLinkData> NavPath::LinkWithin(float distance) const {
   mesh->Internals().mesh.getOffMeshConnectionPolyEndPoints(link[-1], cornerLink, &ends.startPos.x,
                                                            &ends.endPos.x);
   return ends;
+}
+
+bool NavPath::LayCorridor(Vec3 from) {
+  const NavMesh::Detour& detour = mesh->Internals();
+  const auto start = detour.Nearest(from, NavMesh::Detour::kReach, filter);
+  if (!start) return false;
+  const NavMesh::Detour::Route route = detour.Plan(*start, goal, filter);
+  corridor.reset(start->polygon, &start->position.x);
+  corridor.setCorridor(&route.end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
+  status = route.status;
+  return true;
 }
 
 void NavPath::LookAhead() {

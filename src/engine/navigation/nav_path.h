@@ -31,6 +31,8 @@ class NavPath {
   std::optional<OffMeshLinkData> LinkWithin(float distance) const;
 
  private:
+  // False, with nothing changed, when no ground is near `from`.
+  bool LayCorridor(Vec3 from);
   void LookAhead();
 
   // Shared, so that a walk in progress survives a rebuild.
@@ -39,6 +41,7 @@ class NavPath {
   dtQueryFilter filter;
   PathStatus status = PathStatus::PathInvalid;
   Vec3 position{};
+  Vec3 goal{};
   Vec3 corner{};
   dtPolyRef cornerLink = 0;
   float remaining = 0;
