@@ -13,7 +13,6 @@ constexpr std::size_t kFactorsPerDigit = 10;
 constexpr int kHighestLevelCap = 100'000;
 
 // What the panels and windows have room for.
-constexpr std::size_t kMaxConditions = 3;
 constexpr std::size_t kMaxPackageRewards = 3;
 constexpr float kLongestCooldown = 59 * 60 + 59;
 

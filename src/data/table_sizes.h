@@ -15,4 +15,7 @@ inline constexpr int kAttendanceDayCount = 5;
 inline constexpr int kPhotoSlotCount = 4;
 inline constexpr int kPaperCount = 2;
 
+// The unlock conditions that a row has room to show.
+inline constexpr unsigned kMaxConditions = 2;
+
 }  // namespace pluvenna

@@ -99,7 +99,7 @@ TEST_F(MenuPanels, QuickButtonsNeverOfferLevelsPastTheCap) {
   EXPECT_FALSE(game.mSlimeLevelUi->mOrderList[0]->ten.obj->ActiveSelf()) << "Another row has taken over";
 }
 
-TEST_F(MenuPanels, LevelsCostWhatTheButtonsSayUpToTheCap) {
+TEST_F(MenuPanels, LevelsCostWhatTheButtonsSayUpToTheCapAndAreSaved) {
   StopTheIsland();
   SlimeData& slime = game.mSlime.data.at("0");
   slime.level = 5;
@@ -110,6 +110,10 @@ TEST_F(MenuPanels, LevelsCostWhatTheButtonsSayUpToTheCap) {
   player.Play("tap node slimeBuy0\nwait 0.5\ntap node slimeTen0\nexpect \"MAX\"\nexpect not node slimeBuy0");
   EXPECT_EQ(slime.level, 16);
   EXPECT_EQ(hearts, price * 2.0);
+
+  player.Relaunch();
+  EXPECT_EQ(GameManager::Instance->mSlime.data.at("0").level, 16);
+  EXPECT_EQ(GameManager::Instance->mUserInfoData.heart, price * 2.0);
 }
 
 TEST_F(MenuPanels, ASecondPressDoesNotBuyThePieceAfterNext) {

@@ -39,7 +39,8 @@ void BuildSkillPanel(GameManager& game, const Hud& hud) {
 
   const ImageWidget offline = Inset(panel.GetNode()).Wide().High(kStripHeight - 4).AtTop(0).Hidden();
   Icon(offline, "wifi", 96).AtLeft(40);
-  const ButtonWidget retry = PillButton(offline, "retryButton", "", style::kYellow).Sized({320, 116}).AtRight(20, -2);
+  const ButtonWidget retry =
+      PillButton(offline, "retryButton", "", style::kYellow).Sized({320, 116}).AtRight(20, -2);
   panel.internetObj = offline;
   panel.internetText = Label(offline, style::kLight.Sized(44).Left()).Filling({.left = 160, .right = 360});
   panel.internetButtonText = retry.caption;
@@ -61,12 +62,15 @@ T* BuildPurchaseWindow(const Hud& hud, std::string name, Color tint) {
 
   Node& change = Group(card, "change").Filling(kEffectArea);
   window.preNextObj = &change;
-  window.preDesc = Label(Well(change).Tall(0, 0).Sized({kSideWidth, 0}).AtLeft(0), style::kDetail).Filling(20);
-  const ImageWidget next = Plate(change, style::Pale(style::kLime), 36).Tall(0, 0).Sized({kSideWidth, 0}).AtRight(0);
-  window.nextDesc = Label(next, style::kBody.Sized(38)).Filling(20);
+  window.preDesc =
+      Label(Well(change).Tall(0, 0).Sized({kSideWidth, 0}).AtLeft(0), style::kDetail).Filling(12);
+  const ImageWidget next =
+      Plate(change, style::Pale(style::kLime), 36).Tall(0, 0).Sized({kSideWidth, 0}).AtRight(0);
+  window.nextDesc = Label(next, style::kDetail.Colored(style::kInk)).Filling(12);
   Icon(change, "arrow", 68);
 
-  const ButtonWidget confirm = FaceButton(card, "confirmButton", style::kGreen).Sized({440, 148}).AtBottom(48);
+  const ButtonWidget confirm =
+      FaceButton(card, "confirmButton", style::kGreen).Sized({440, 148}).AtBottom(48);
   const ButtonFace face = AmountFace(*confirm.OnClick(window, &T::Click).content, "gem");
   face.obj->SetLocalScale(1.15f);
   window.button = confirm.face;
@@ -97,7 +101,7 @@ void BuildMenuPanels(Node& root, GameManager& game, const Hud& hud) {
 
   game.mSkillLevelupPop = BuildPurchaseWindow<SkillLevelupPop>(hud, "skillLevelupPop", style::kSun);
   game.mUpgradeLevelupPop = BuildPurchaseWindow<UpgradeLevelupPop>(hud, "upgradeLevelupPop", style::kViolet);
-  game.mRidesBuyPop = BuildPurchaseWindow<RidesBuyPop>(hud, "ridesBuyPop", style::kRose);
+  game.mRidesBuyPop = BuildPurchaseWindow<RidesBuyPop>(hud, "ridesBuyPop", style::kSky);
 }
 
 }  // namespace pluvenna

@@ -1,6 +1,7 @@
 #include "content/windows/menu_rows.h"
 
 #include "content/ui/buttons.h"
+#include "data/table_sizes.h"
 #include "engine/animation/animation.h"
 #include "screens/background_level_ui.h"
 #include "screens/rides_ui.h"
@@ -23,9 +24,8 @@ constexpr float kTextRight = kEdge + kButtonSize.x + 12;
 constexpr Margins kDetails{kTextLeft, 68, kTextRight, 20};
 // The row card's lower lip pushes everything up a little.
 constexpr float kLift = 3;
-constexpr int kConditionSlots = 3;
 
-constexpr Color kVeil = Color::Hex(0x5B4636, 0.38f);
+constexpr Color kVeil = style::kInk;
 
 template <class Row>
 struct RowParts {
@@ -49,7 +49,7 @@ void AttachButton(PriceRow& row, const PriceButtonWidget& made) {
 }
 
 void AddConditions(PriceRow& row, Node& node) {
-  const ConditionsWidget lines = ConditionLines(node, kConditionSlots).Filling(kDetails).Hidden();
+  const ConditionsWidget lines = ConditionLines(node, kMaxConditions).Filling(kDetails).Hidden();
   row.needGroupObj = lines;
   row.needObj = lines.needObj;
   row.needIcon = lines.needIcon;
@@ -75,10 +75,11 @@ RowParts<Row> BuildRow(Node& node, std::string buttonName, Color tint) {
 // The quick buttons spring out of the main one and lie over the description, `place` steps to its left.
 void AddQuickButton(SlimeLevelList& row, SlimeLevelList::QuickButton& quick, std::string name, int place,
                     void (SlimeLevelList::*action)()) {
-  constexpr Vec2 kSize{244, 120};
+  constexpr Vec2 kSize{250, 120};
   constexpr float kSeconds = 0.25f;
   const GroupWidget holder =
       Group(row.GetNode()).Sized(kSize).AtBottomRight(kTextRight - 6 + place * (kSize.x + 4), 4).Hidden();
+  Picture(holder, {}).Filling({.left = -4, .bottom = 10});
   const ButtonWidget made =
       FaceButton(holder, std::move(name), style::kGreen).Sized(kSize).OnClick(row, action);
   const ButtonFace face = AmountFace(*made.content, "heart", "+" + std::to_string(quick.levels));
@@ -114,7 +115,7 @@ void AnimateSkillButton(SkillButtonList& skill) {
 
 void BuildBackgroundRow(Node& node) {
   auto [row, picture, button] = BuildRow<BackgroundLevelList>(node, "backgroundBuy", style::kSky);
-  row.coverObj = Picture(picture, "tile").Filling().Tinted(kVeil);
+  row.coverObj = Picture(picture, "tile").Filling().Tinted(kVeil.WithAlpha(0.2f));
   Icon(*row.coverObj, "lock", 56).AtBottomRight(4, 6);
   Icon(*row.normalButtonObj, "check", 92);
 }
@@ -123,7 +124,7 @@ void BuildSkillRow(Node& node) {
   AddConditions(BuildRow<SkillLevelList>(node, "skillBuy", style::kSun).row, node);
 }
 
-void BuildRideRow(Node& node) { AddConditions(BuildRow<RidesList>(node, "rideBuy", style::kRose).row, node); }
+void BuildRideRow(Node& node) { AddConditions(BuildRow<RidesList>(node, "rideBuy", style::kSky).row, node); }
 
 void BuildUpgradeRow(Node& node) {
   auto [row, picture, button] = BuildRow<UpgradeLevelList>(node, "upgradeBuy", style::kViolet);
@@ -176,9 +177,9 @@ void BuildSkillButton(Node& node) {
   SkillButtonList& skill = node.Add<SkillButtonList>();
   const ButtonWidget made = FaceButton(node, "skillUse", style::kBlue).Sized(kSize);
   skill.buttonObj = made.OnClick(skill, &SkillButtonList::Click);
-  Node& content = *made.content;
+  Node& body = *made.face->GetNode().Parent();
 
-  const ImageWidget plate = Picture(content, "tile").Sized(Vec2(kIconSize)).AtLeft(6, -1);
+  const ImageWidget plate = Picture(body, "tile").Sized(Vec2(kIconSize)).AtLeft(20, 6);
   skill.iconCover = plate;
   skill.icon = Icon(plate, "skill", kIconSize - 12);
   skill.cooltimeCover = Picture(plate, "tile").Filling().Tinted(kVeil.WithAlpha(0.6f));
@@ -186,7 +187,7 @@ void BuildSkillButton(Node& node) {
   skill.cooltimeCover->SetFillAmount(0);
 
   // The name is centred until a countdown appears beneath it.
-  const auto texts = Column(content, 10).Filling({.left = kTextStart});
+  const auto texts = Column(*made.content, 10).Filling({.left = kTextStart});
   const float textWidth = kSize.x - kTextStart - 40;
   skill.title = FittedLabel(texts, style::kCaption.Sized(38), textWidth);
   const GroupWidget timer = Group(texts);
@@ -195,10 +196,11 @@ void BuildSkillButton(Node& node) {
   fitter.text = skill.cooltime;
   fitter.maxTextWidth = textWidth;
 
-  const ImageWidget cover = Picture(node, style::kOff).Filling();
-  const ButtonFace locked = StateFace(Group(cover).Filling({14, 6, 14, 19}), "lock");
+  // The cover leaves the picture in sight, so that the player knows what is to come.
+  const ImageWidget cover = Picture(body, style::kOff).Filling();
   skill.skillGetObj = cover;
-  skill.skillGetText = locked.caption;
+  skill.skillGetText = StateFace(Group(cover).Filling({kTextStart + 14, 6, 14, 19}), "lock").caption;
+  plate.GetNode().SetAsLastSibling();
   AnimateSkillButton(skill);
 }
 
