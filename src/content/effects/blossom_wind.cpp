@@ -9,7 +9,7 @@ namespace {
 using namespace effects;
 
 // The moon hangs beyond the far mountains; the tree stands in the sea behind the island, upwind of it.
-constexpr Vec3 kMoon{62, 84, 325};
+constexpr Vec3 kMoon{22, 72, 325};
 constexpr float kMoonRadius = 38;
 constexpr Vec3 kTreeFoot{-27, -1.5f, 44};
 constexpr float kTreeScale = 6.6f;
@@ -32,7 +32,7 @@ void AddShafts(Node& group) {
   constexpr float kLength = 52;
   for (const auto [x, width, opacity] :
        {Shaft{-10, 9, 0.16f}, {0, 5, 0.2f}, {9, 11, 0.18f}, {19, 6, 0.16f}}) {
-    AddCard(group, "shaft", {x - 2, 9, 4}, 1, SpriteMaterial("glow", Laid::AsGlare),
+    AddCard(group, "shaft", {x - 6, 8, 4}, 1, SpriteMaterial("glow", Laid::AsGlare),
             kMagicLight.WithAlpha(opacity))
         .SetLocalRotation(Euler(0, 0, -24 + 0.5f * x))
         .SetLocalScale({width, kLength, 1});

@@ -41,7 +41,8 @@ Animation& BuildGlow(Node& foot) {
   AddDecal(light, "circle", {0, 0.04f, -0.3f}, 3.3f, SpriteMaterial("effects/ripple", Laid::AsLight),
            kMagicLight.WithAlpha(0.5f));
   Animation& animation = light.Add<Animation>();
-  ClipPair(animation, "Light").FadeRenderers();
+  // The newborn keeps its colours while the island around it is dimmed.
+  ClipPair(animation, "Light").FadeRenderers().Lamp(map::kTreeBase + kCradle + kUp, 3.5f);
   return animation;
 }
 

@@ -56,8 +56,8 @@ void AddSeaGlitter(Node& group) {
 ParticleSystem& AddShootingStars(Node& group) {
   constexpr float kHeight = 38;
   constexpr float kFallSeconds = 1.7f;
-  constexpr Vec3 kLandingCenter{0, 0, -17};
-  constexpr Vec3 kFlight{-20, -kHeight, -34};
+  constexpr Vec3 kLandingCenter{-2, 0, -16};
+  constexpr Vec3 kFlight{-14, -kHeight, -34};
   ParticleSystem& stars =
       AddParticles(group, "stars", kLandingCenter - kFlight,
                    {.material = SpriteMaterial("effects/comet"),

@@ -46,7 +46,7 @@ Weather BuildWeather(Node& root) {
   const ClipPair sunset = ClipPair(sky, "WindEffectSky").TintSea(Color::Hex(0xFFB4E8));
   Change(sunset, &Lighting::skyTint, Color::Hex(0xFFC8DC));
   Change(sunset, &Lighting::mountainTint, Color::Hex(0xE8A8D0));
-  Change({sky, "ShootingEffectSky"}, &Lighting::skyTint, Color::Hex(0x7058B0));
+  Change({sky, "ShootingEffectSky"}, &Lighting::skyTint, Color::Hex(0x6858C0));
 
   Animation& clouds = player("clouds");
   Change({clouds, "RainEffectBgCloud"}, &Lighting::cloudTint, Color::Hex(0xB4B8D4));
@@ -73,6 +73,13 @@ ClipPair& ClipPair::FadeRenderers() {
 ClipPair& ClipPair::Slide(const std::string& target, Vec3 offset) {
   show.Move(target, {{0, offset}, {kFadeSeconds, Vec3(0), Ease::Out}});
   hide.Move(target, {{0, Vec3(0)}, {kFadeSeconds, offset, Ease::In}});
+  return *this;
+}
+
+ClipPair& ClipPair::Lamp(Vec3 position, float radius) {
+  FadeTo(show, &Lighting::lampPosition, position);
+  FadeTo(show, &Lighting::lampRadius, radius);
+  Change(*this, &Lighting::lampStrength, 1.0f);
   return *this;
 }
 
