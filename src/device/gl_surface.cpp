@@ -9,14 +9,6 @@ namespace pluvenna {
 namespace {
 
 constexpr int kFirstSide = 64;
-constexpr char kOffscreenDriver[] = "offscreen";
-
-// With no display, SDL falls back to a driver that shows nothing, and the game would run unseen.
-bool FellBackToNoDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const bool showsNothing = driver == kOffscreenDriver || driver == "dummy" || driver == "evdev";
-  return showsNothing && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-}
 
 SDL_Window* CreateWindow(const std::string& title) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -36,16 +28,20 @@ SDL_Window* CreateWindow(const std::string& title) {
 
 GlSurface::VideoSystem::VideoSystem(Kind kind) {
   if (kind == Kind::Offscreen) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody would read the event that SDL makes of an interrupt.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    // Left to itself, SDL would fall back to a driver that shows nothing, and the game would run unseen.
+    // The player's own SDL_VIDEODRIVER still overrules this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   }
   // A game that is left open all day must let the screen sleep and the desktop keep its effects.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
-  if (SDL_Init(SDL_INIT_VIDEO) == 0 && !FellBackToNoDisplay()) return;
+  if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
   SDL_Quit();
   throw UserError("There is no display to open a window on; start the game from a desktop, or set DISPLAY.");
 }

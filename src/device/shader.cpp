@@ -18,7 +18,7 @@ constexpr std::string_view kColorProperty = "_Color";
 
 // The game is left running for days, and a float that large could no longer tell two frames apart. The
 // price is one skip of the waves and clouds in every period.
-constexpr double kTimePeriod = 3600;
+constexpr double kTimePeriod = 4 * 3600;
 
 // Throws with the first line of what the driver has to say when `status` is not set.
 void Check(GLuint object, GLenum status, PFNGLGETSHADERIVPROC query, PFNGLGETSHADERINFOLOGPROC readLog,

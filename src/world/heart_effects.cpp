@@ -36,8 +36,8 @@ Vec2 SparkleEffect::RandomNavmeshLocation(float radius) {
 void SparkleEffect::Initialize() {
   sparkles.clear();
   for (RectTransform* piece : effectRect) {
-    sparkles.push_back(
-        {piece, RandomNavmeshLocation(kSparkleRadius), SharedRandom().Float(kSlowestSparkle, kFastestSparkle)});
+    sparkles.push_back({piece, RandomNavmeshLocation(kSparkleRadius),
+                        SharedRandom().Float(kSlowestSparkle, kFastestSparkle)});
   }
 }
 
@@ -71,9 +71,10 @@ void SparkleEffect::Spread(Sparkle& sparkle) const {
 void SparkleEffect::Twinkle(Sparkle& sparkle) {
   sparkle.sizeFector += Time::Delta() * sparkle.effectSpeed * kTwinkleHalvesPerMove;
   const float grown = Clamp01(sparkle.sizeFector);
-  sparkle.piece->GetNode().SetLocalScale(sparkle.shrinking ? 1 - grown : grown);
+  const bool growing = sparkle.stepSize == Pulse::Growing;
+  sparkle.piece->GetNode().SetLocalScale(growing ? grown : 1 - grown);
   if (sparkle.sizeFector < 1) return;
-  sparkle.shrinking = !sparkle.shrinking;
+  sparkle.stepSize = growing ? Pulse::Shrinking : Pulse::Growing;
   sparkle.sizeFector = 0;
 }
 

@@ -39,6 +39,8 @@ class SparkleEffect : public Component {
   Vec2 startPos{};
 
  private:
+  enum class Pulse { Growing, Shrinking };
+
   struct Sparkle {
     RectTransform* piece;
     Vec2 endPos;
@@ -46,7 +48,7 @@ class SparkleEffect : public Component {
     // The progress of its move, and of the present half of its twinkle.
     float fector = 0;
     float sizeFector = 0;
-    bool shrinking = false;
+    Pulse stepSize = Pulse::Growing;
   };
 
   void Spread(Sparkle& sparkle) const;

@@ -53,7 +53,7 @@ void ShootingStarEffectCtrl::Leave() {
   moutineAnim->Play("ShootingEffecMTHide");
   litghtRayAnim->Play("ShootingEffecLRHide");
   seaAnim->Play("ShootingEffecSeaHide");
-  StartRoutine(FadeAtmosphere(kNight, kDay));
+  StartRoutine(ColorChangeHide(kNight));
 }
 
 void ShootingStarEffectCtrl::PutAway() {

@@ -42,6 +42,7 @@ class SkillEffect : public Component {
   float SkillTime() const;
 
   static Routine FadeAtmosphere(Atmosphere from, Atmosphere to);
+  static Routine ColorChangeHide(Atmosphere from) { return FadeAtmosphere(from, kDay); }
   static void SetAtmosphere(const Atmosphere& atmosphere);
 
  private:

@@ -46,7 +46,7 @@ void WindLightEffectCtrl::Leave() {
   moonAnim->Play("WindEffectMoonHide");
   lightRayAnim->Play("WindEffectLRHide");
   treeAnim->Play("WindEffectTreeHide");
-  StartRoutine(FadeAtmosphere(kDusk, kDay));
+  StartRoutine(ColorChangeHide(kDusk));
 }
 
 void WindLightEffectCtrl::PutAway() {

@@ -12,8 +12,8 @@ namespace pluvenna {
 enum class Blend { Opaque, Alpha, Additive };
 
 struct Material {
-  // The file assets/shaders/NAME.glsl; common.glsl there says how to write one. "lit", "glossy" and "unlit"
-  // show vertex colours, and "sprite" multiplies them by "_MainTex". All four take a "_Color".
+  // The file assets/shaders/NAME.glsl; common.glsl there says how to write one. "lit" and "unlit"
+  // show vertex colours, and "sprite" multiplies them by "_MainTex". All three take a "_Color".
   std::string shader = "lit";
   Blend blend = Blend::Opaque;
   bool doubleSided = false;

@@ -20,8 +20,6 @@ class MeshCombiner : public Renderer {
   // Switches the sources' own renderers off and rebuilds the result.
   void Apply();
 
-  std::size_t SourceCount() const { return members.size(); }
-
  protected:
   // Those applied so far, in the order they were added. A destroyed one reads as null.
   std::span<const Handle<MeshRenderer>> Members() const { return members; }

@@ -8,11 +8,6 @@ namespace pluvenna {
 MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material)
     : Renderer(std::move(material)), mesh(std::move(mesh)) {}
 
-void MeshRenderer::SetMesh(MeshPtr newMesh) {
-  mesh = std::move(newMesh);
-  meshBounds.reset();
-}
-
 const Bounds& MeshRenderer::MeshBounds() const {
   if (!meshBounds) meshBounds = mesh ? MeasureBounds(*mesh) : Bounds{};
   return *meshBounds;

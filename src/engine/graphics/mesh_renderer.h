@@ -14,7 +14,6 @@ class MeshRenderer : public Renderer {
 
   // May be null, which draws nothing.
   const MeshPtr& GetMesh() const { return mesh; }
-  void SetMesh(MeshPtr newMesh);
 
   virtual Bounds WorldBounds() const;
 
