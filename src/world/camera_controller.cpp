@@ -145,10 +145,11 @@ void CameraController::CalculateLevelBounds() {
   maxMap = tempMaxMap + kFarMargin * closeness;
 }
 
-// Two quick presses on anything but a slime end the focus.
+// Two quick presses on anything but a slime end the focus. Its heart bubble counts as the slime, or tapping
+// the gauge full would keep sending the camera away.
 void CameraController::WatchForDoubleTap() {
   GameManager& game = *GameManager::Instance;
-  if (!Input::Pressed() || game.InPhotoMode()) return;
+  if (!Input::Pressed() || game.InPhotoMode() || GameManager::IsPointerOverUIObject()) return;
   if (Raycast(cam->ScreenPointToRay(Input::Position()), kPickDistance, game.slimeLayer)) return;
 
   if (Time::Now() < doubleTabTime + kDoubleTapTime) {

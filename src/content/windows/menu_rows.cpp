@@ -79,7 +79,8 @@ void AddQuickButton(SlimeLevelList& row, SlimeLevelList::QuickButton& quick, std
   constexpr float kSeconds = 0.25f;
   const GroupWidget holder =
       Group(row.GetNode()).Sized(kSize).AtBottomRight(kTextRight - 6 + place * (kSize.x + 4), 4).Hidden();
-  Picture(holder, {}).Filling({.left = -4, .bottom = 10});
+  // The outer one reaches to the picture, so that nothing of the description peeps out.
+  Picture(holder, {}).Filling({.left = place == 0 ? -4.0f : -16.0f, .bottom = 10});
   const ButtonWidget made =
       FaceButton(holder, std::move(name), style::kGreen).Sized(kSize).OnClick(row, action);
   const ButtonFace face = AmountFace(*made.content, "heart", "+" + std::to_string(quick.levels));
