@@ -17,6 +17,8 @@ if(PLUVENNA_SANITIZERS)
   add_compile_options(-fsanitize=${PLUVENNA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer
                       -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=${PLUVENNA_SANITIZERS})
+  # An index past a vector's size but inside its capacity is invisible to the sanitizers.
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
 find_program(CCACHE ccache)

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/survey.h"
+#include "player/monkey.h"
 #include "player/player.h"
 #include "player/targets.h"
 #include "player/words.h"
@@ -130,6 +131,7 @@ const Table<void (*)(Player&, Words&)> kCommands{
     {"drag", Drag},
     {"wheel", Wheel},
     {"reveal", Reveal},
+    {"monkey", [](Player& player, Words& words) { RunMonkey(player, words.Number()); }},
     {"texts", PrintTexts},
     {"buttons", PrintButtons},
     {"state", [](Player&, Words&) { fmt::print("{}\n", StateOfTheGame()); }},

@@ -10,8 +10,9 @@ namespace pluvenna {
 
 class LogCapture {
  public:
-  LogCapture() {
-    SetLogListener([this](LogLevel, std::string_view line) {
+  explicit LogCapture(LogLevel least = LogLevel::Info) {
+    SetLogListener([this, least](LogLevel level, std::string_view line) {
+      if (level < least) return;
       const std::lock_guard lock(mutex);
       text.append(line) += '\n';
     });

@@ -1,0 +1,20 @@
+// What must hold of a game however it has been treated. Each requirement throws a PlayError.
+#pragma once
+
+namespace pluvenna {
+
+class Player;
+
+bool IslandIsRunning();
+
+// The sign-in has failed, and the title screen offers nothing but to leave.
+bool StoppedAtTitle();
+
+// Neither hearts nor cash are negative.
+void RequireSoundPurse();
+
+// With the network on again, taps alone lead back to the bare island; every window opens and closes, no
+// slime is stuck, and the save loads. It ends on the bare island, relaunched.
+void RequireRecovery(Player& player);
+
+}  // namespace pluvenna
