@@ -20,8 +20,6 @@ uniform vec3 uSunDirection;  // Towards the sun.
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uAmbientSky;
-uniform vec3 uLampPosition;
-uniform vec2 uLamp;  // Its radius and its strength.
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 
@@ -39,13 +37,6 @@ vec3 Light(vec3 normal) {
   const float wrap = 0.45;
   float sun = max((dot(normal, uSunDirection) + wrap) / (1.0 + wrap), 0.0);
   return uAmbient + uAmbientSky * (0.42 + 0.10 * normal.y) + uSunColor * sun;
-}
-
-// The same with the lamp, for things small enough to be lit by it at their vertices.
-vec3 Light(vec3 normal, vec3 position) {
-  float nearness = 1.0 - smoothstep(0.6 * uLamp.x, uLamp.x, distance(position, uLampPosition));
-  vec3 lamplight = vec3(0.92, 0.90, 0.86) + 0.14 * dot(normal, uSunDirection);
-  return mix(Light(normal), lamplight, nearness * uLamp.y);
 }
 
 // From 0 in clear air to 1 where only the fog shows.

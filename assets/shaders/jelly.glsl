@@ -14,7 +14,7 @@ void main() {
   vToEye = normalize(uEye - position);
 
   // They glow a little, so they stay the stars of the show when a birth or a skill dims the island.
-  vec3 daylight = mix(Light(vec3(0.0, 1.0, 0.0), position), vec3(1.0), 0.85);
+  vec3 daylight = mix(Light(vec3(0.0, 1.0, 0.0)), vec3(1.0), 0.85);
   float sun = smoothstep(-0.55, 0.75, dot(vNormal, uSunDirection));
   vec3 shade = color.rgb * mix(vec3(0.86, 0.82, 0.92), color.rgb, 0.38) * 0.9;
   vec3 lit = mix(shade, color.rgb, sun);

@@ -111,8 +111,6 @@ void Shader::SetSurroundings(const View& view, const Lighting& lighting) const {
   SetVector(Locate("uSunColor"), Channels(lighting.sunColor) * lighting.sunIntensity);
   SetVector(Locate("uAmbient"), Channels(lighting.ambientColor));
   SetVector(Locate("uAmbientSky"), Channels(lighting.ambientSkyColor));
-  SetVector(Locate("uLampPosition"), lighting.lampPosition);
-  glUniform2f(Locate("uLamp"), lighting.lampRadius, lighting.lampStrength);
   SetVector(Locate("uFogColor"), Channels(lighting.fogColor));
   glUniform2f(Locate("uFogRange"), lighting.fogStart, lighting.fogEnd);
   SetVector(Locate("uSkyTint"), Channels(lighting.skyTint));

@@ -41,8 +41,7 @@ Animation& BuildGlow(Node& foot) {
   AddDecal(light, "circle", {0, 0.04f, -0.3f}, 3.3f, SpriteMaterial("effects/ripple", Laid::AsLight),
            kMagicLight.WithAlpha(0.5f));
   Animation& animation = light.Add<Animation>();
-  // The newborn keeps its colours while the island around it is dimmed.
-  ClipPair(animation, "Light").FadeRenderers().Lamp(map::kTreeBase + kCradle + kUp, 3.5f);
+  ClipPair(animation, "Light").FadeRenderers();
   return animation;
 }
 

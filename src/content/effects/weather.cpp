@@ -32,7 +32,9 @@ ClipPair Change(ClipPair clips, T Lighting::*field, T value) {
 Weather BuildWeather(Node& root) {
   Node& node = root.AddChild("Weather");
   if (!root.GetInChildren<SceneLighting>()) node.Add<SceneLighting>();
-  const auto player = [&node](const char* name) -> Animation& { return node.AddChild(name).Add<Animation>(); };
+  const auto player = [&node](const char* name) -> Animation& {
+    return node.AddChild(name).Add<Animation>();
+  };
 
   Animation& light = player("light");
   Change({light, "RainEffectLight"}, &Lighting::sunIntensity, 0.25f);
@@ -59,7 +61,9 @@ Weather BuildWeather(Node& root) {
 }
 
 ClipPair::ClipPair(Animation& player, const std::string& name)
-    : player(player), show(player.Add(name + "Show", kFadeSeconds)), hide(player.Add(name + "Hide", kFadeSeconds)) {}
+    : player(player),
+      show(player.Add(name + "Show", kFadeSeconds)),
+      hide(player.Add(name + "Hide", kFadeSeconds)) {}
 
 ClipPair& ClipPair::FadeRenderers() {
   for (Renderer* part : player.GetNode().GetAllInChildren<Renderer>()) {
@@ -73,13 +77,6 @@ ClipPair& ClipPair::FadeRenderers() {
 ClipPair& ClipPair::Slide(const std::string& target, Vec3 offset) {
   show.Move(target, {{0, offset}, {kFadeSeconds, Vec3(0), Ease::Out}});
   hide.Move(target, {{0, Vec3(0)}, {kFadeSeconds, offset, Ease::In}});
-  return *this;
-}
-
-ClipPair& ClipPair::Lamp(Vec3 position, float radius) {
-  FadeTo(show, &Lighting::lampPosition, position);
-  FadeTo(show, &Lighting::lampRadius, radius);
-  Change(*this, &Lighting::lampStrength, 1.0f);
   return *this;
 }
 

@@ -31,9 +31,6 @@ struct ClipPair {
 
   ClipPair& TintSea(Color tint);
 
-  // Lights the scene's lamp at `position`, in world space.
-  ClipPair& Lamp(Vec3 position, float radius);
-
   Animation& player;
   Clip& show;
   Clip& hide;

@@ -18,11 +18,6 @@ struct Lighting {
   // Added from above.
   Color ambientSkyColor = Color::Bytes(116, 93, 54);
 
-  // A lamp that brings daylight back to what is near it. It has no effect at a strength of 0.
-  Vec3 lampPosition{};
-  float lampRadius = 1;
-  float lampStrength = 0;
-
   // Fog thickens from nothing to solid between two distances from the camera.
   Color fogColor = Color::Bytes(255, 248, 225);
   float fogStart = 85;
