@@ -47,8 +47,16 @@ void MakeColony(SavedGame& game, SecurityData& account) {
   }
 }
 
+// Four slimes on the first piece: two for the pond and two for the see-saw.
+void MakePlayground(SavedGame& game, SecurityData& account) {
+  constexpr int kSlimes = 4;
+  MakeRich(game, account);
+  for (int kind = 0; kind < kSlimes; ++kind) game.slimes.data.Add(KeyOf(kind), GrownSlime(kind));
+  account.buildComplete[0] = true;
+}
+
 const Table<void (*)(SavedGame&, SecurityData&)> kFixtures{
-    {"rich", MakeRich}, {"colony", MakeColony}, {"full", MakeFull}};
+    {"rich", MakeRich}, {"playground", MakePlayground}, {"colony", MakeColony}, {"full", MakeFull}};
 
 }  // namespace
 

@@ -122,6 +122,14 @@ void Shot(Player& player, Words& words) {
   WriteFileAtomically(std::filesystem::absolute(words.Word()), EncodePng(player.display.Screenshot()));
 }
 
+void Erase(Player& player, Words& words) {
+  const std::string name = words.Word();
+  for (const auto& entry : std::filesystem::directory_iterator(player.GetGame().platform.dataFolder.Path())) {
+    if (entry.path().filename() == name && remove_all(entry.path()) > 0) return;
+  }
+  throw PlayError("the data folder holds nothing of that name");
+}
+
 const Table<void (*)(Player&, Words&)> kCommands{
     {"wait", [](Player& player, Words& words) { player.Wait(words.Number()); }},
     {"until", Until},
@@ -141,6 +149,7 @@ const Table<void (*)(Player&, Words&)> kCommands{
     {"relaunch", [](Player& player, Words&) { player.Relaunch(); }},
     {"network", Network},
     {"server", Operate},
+    {"erase", Erase},
     {"skip",
      [](Player& player, Words& words) { player.clock.Advance(TimeSpan::FromSeconds(words.Number())); }},
 };

@@ -44,13 +44,14 @@ void BuildSlot(CollectionList& row, Node& hanger, int slot) {
 
 void BuildBookRow(Node& node) {
   CollectionList& row = node.Add<CollectionList>();
-  RowCard(node, 420);
+  RowCard(node, 436);
   row.icon = Icon(node, {}, 92).AtTopLeft(22, 10);
   row.title = Label(node, style::kHeading.Left().Sized(40)).Wide(124, 180).High(56).AtTop(30);
   Node& counter = Plate(node, style::Pale(style::kAqua), 28).Sized({124, 56}).AtTopRight(26, 30);
   row.countText = Label(counter, style::kHeading.Sized(36)).Filling(4);
 
-  Node& hanger = Group(node, "hanger").Filling({.top = 126});
+  Plate(node, Color::Hex(0xCFE9EC), 24).Filling({14, 104, 14, 22});
+  Node& hanger = Group(node, "hanger").Filling({.top = 130});
   const ImageWidget line = Plate(hanger, Color::Hex(0xC9A275), 3).Wide(24).High(6).AtTop(0);
   line.rect->pivot.y = 0.5f;
   row.lineRect = line;
