@@ -13,6 +13,9 @@ namespace pluvenna {
 // The folder of the pictures, both in cloud storage and in the data folder.
 inline constexpr std::string_view kPictureFolder = "collectionData";
 
+// The one other object that the storage keeps for a member, and only on a server started with --dev.
+inline constexpr std::string_view kStorageTestFile = "test/test.png";
+
 struct PictureName {
   DateTime time;
   std::string memberIdx;

@@ -13,9 +13,11 @@ namespace {
 // A picture's name says whose it is, and nobody else may touch it.
 WebReply TouchPicture(const Call& call, const WebRequest& request, std::string_view name) {
   const Member member = Identify(call);
-  const std::optional<PictureName> picture = PictureName::Parse(name);
-  if (!picture) return {HttpStatus::BadRequest};
-  if (picture->memberIdx != std::to_string(member.idx)) return {HttpStatus::Forbidden};
+  if (name != kStorageTestFile || !call.options.dev) {
+    const std::optional<PictureName> picture = PictureName::Parse(name);
+    if (!picture) return {HttpStatus::BadRequest};
+    if (picture->memberIdx != std::to_string(member.idx)) return {HttpStatus::Forbidden};
+  }
 
   if (request.method == "PUT") {
     call.store.PutPicture(member.idx, name, request.body);
@@ -60,6 +62,9 @@ WebReply Route(const ServerContext& context, const WebRequest& request) {
   static const std::string pictures = fmt::format("{}{}/", ServerData::STORAGE, kPictureFolder);
   if (request.path.starts_with(pictures))
     return ServePicture(context, request, request.path.substr(pictures.size()));
+  static const std::string testFile = fmt::format("{}{}", ServerData::STORAGE, kStorageTestFile);
+  if (context.options.dev && request.path == testFile)
+    return ServePicture(context, request, kStorageTestFile);
   return {HttpStatus::NotFound};
 }
 

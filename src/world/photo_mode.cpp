@@ -160,6 +160,7 @@ Routine GameManager::TakeScreenShot() {
 
   // The screen is white now, which hides the time that encoding takes.
   panel.captureImage->sprite = Sprite(std::make_shared<Texture>(std::move(capture.preview)));
+  panel.pictureImage->sprite = Sprite(std::make_shared<Texture>(capture.picture, Sampling{.mipmaps = true}));
   panel.captureImage->GetNode().SetActive(true);
   Upload(*this, std::move(capture.picture));
   co_await PhotoModeFlashOff(*panel.flashImage);

@@ -41,8 +41,8 @@ void PhotoModeCtrl::Hide() {
   isShow = false;
   GameManager::Instance->mSecondCallback.Unsubscribe(*this);
   GetNode().SetActive(false);
-  // The preview is as large as the screen.
-  captureImage->sprite = {};
+  // Frees the preview's pixels.
+  captureImage->sprite = pictureImage->sprite = {};
 }
 
 void PhotoModeCtrl::ShowShutter(bool shown) {

@@ -23,7 +23,9 @@ class PhotoModeCtrl : public Component {
   Node* closeObj = nullptr;
   VellText* resultText = nullptr;
   Image* flashImage = nullptr;
+  // The whole shot, and within it the picture that was cut from it.
   Image* captureImage = nullptr;
+  Image* pictureImage = nullptr;
 
   // While it is open, the island ignores taps.
   bool isShow = false;

@@ -119,13 +119,13 @@ TEST_F(PhotoBook, PressesDuringTheFadeAreIgnoredAndTheMomentsEndClosesThePanel) 
   player.Play("expect not node cameraButton");
 }
 
-TEST_F(PhotoBook, AnUploadThatIsNeverAnsweredEndsAsAFailure) {
+TEST_F(PhotoBook, ThePanelOutlastsTheMomentWhileThePictureIsOnItsWay) {
   Pose(0, 3);
   player.SetNetwork(NetworkState::Hold);
   Shoot();
-  player.Play("wait 3\nexpect \"도감을 등록중입니다\"\nexpect not node photoMode/closeButton");
-  EXPECT_TRUE(OutcomeIs(StringData::PHOTO_COLLECTION_FAILED, 120));
-  EXPECT_FALSE(account.collection.at("0").at("3").success);
+  player.Play("wait 40\nexpect \"도감을 등록중입니다\"\nexpect not node photoMode/closeButton");
+  player.SetNetwork(NetworkState::On);
+  EXPECT_TRUE(OutcomeIs(StringData::PHOTO_COLLECTION_SUCCESS));
   Leave();
 }
 

@@ -1,11 +1,11 @@
 #include "content/hud/hud.h"
 #include "content/ui/windows.h"
 #include "content/windows/album_windows.h"
+#include "content/windows/photo_frame.h"
 #include "core/game_manager.h"
 #include "data/string_data.h"
 #include "screens/collection_list.h"
 #include "screens/collection_ui.h"
-#include "world/picture_files.h"
 #include "world/pooling_manager.h"
 
 namespace pluvenna {
@@ -17,22 +17,14 @@ constexpr std::array kSlotNames{"firstPhoto", "secondPhoto", "thirdPhoto", "four
 constexpr Vec2 kFrameSize{184, 232};
 constexpr Margins kFrameBorder{11, 11, 11, 39};
 
-// The large frames have the picture at its full size, this far from their upper corners.
-constexpr float kLargeFrameBorder = 40;
-
-ImageWidget Photo(Node& frame) {
-  const ImageWidget photo = Picture(frame, "photo_empty");
-  photo->cover = true;
-  return photo;
-}
-
 void BuildSlot(CollectionList& row, Node& hanger, int slot) {
   const ButtonWidget button = BareButton(hanger, kSlotNames[slot]).Sized(kFrameSize).AtTop(0);
   button.OnClick(row, [&row, slot] { row.Click(slot); });
   const ImageWidget frame = Picture(*button.content, "photo_frame_0").Filling();
   row.frameRect[slot] = button;
   row.frame[slot] = frame;
-  row.screenIcon[slot] = Photo(frame).Filling(kFrameBorder);
+  row.screenIcon[slot] = Picture(frame, "photo_empty").Filling(kFrameBorder);
+  row.screenIcon[slot]->cover = true;
   row.badge[slot] = Badge(frame);
 
   // The peg bites a little beyond both the frame's edge and the line.
@@ -94,12 +86,10 @@ CollectionUi& BuildBook(Node& canvas) {
 CollectionDetailPop& BuildDetail(Node& canvas) {
   auto [window, card] =
       Dialog<CollectionDetailPop>(canvas, {.name = "collectionDetailPop", .width = 980, .height = 940});
-  const ImageWidget frame = Picture(card, "photo_wide_0").AtTop(90).Tilted(1.5f);
-  window.frame = frame;
-  window.screenImage = Photo(frame).Sized(kPictureSize).AtTop(kLargeFrameBorder);
-  window.dateText =
-      Label(frame, style::kDetail.Right()).Sized({420, 50}).AtBottomRight(kLargeFrameBorder, 38);
-  Picture(frame, "peg").Sized({44, 100}).AtTop(-62);
+  const FramedPicture print = LargePhotoFrame(card);
+  window.frame = print.frame.AtTop(90);
+  window.screenImage = print.picture;
+  window.dateText = Label(print.frame, style::kDetail.Right()).Sized({420, 50}).AtBottomRight(40, 38);
 
   Node& well = Well(card).Wide(style::kMargin).High(170).AtBottom(style::kMargin + 8);
   window.desc = Label(well, style::kBody).Filling({40, 16, 40, 16});

@@ -1,15 +1,14 @@
 #include "content/hud/hud.h"
 #include "content/ui/windows.h"
 #include "content/windows/album_windows.h"
+#include "content/windows/photo_frame.h"
 #include "core/game_manager.h"
 #include "data/string_data.h"
 #include "engine/animation/animation.h"
 #include "engine/graphics/camera.h"
-#include "engine/input/screen.h"
 #include "screens/collection_button_ctrl.h"
 #include "world/camera_controller.h"
 #include "world/photo_mode_ctrl.h"
-#include "world/picture_files.h"
 
 namespace pluvenna {
 namespace {
@@ -39,24 +38,14 @@ void BuildViewfinder(Node& panel) {
   Pulse(Icon(finder, "disc", 26).Tinted(palette::kHeart).AtTopRight(34, 34), 0.3f);
 }
 
-// The frozen shot, dimmed but for the picture, which stands out in a white frame.
-Image* BuildPreview(Node& panel) {
-  constexpr float kBorder = 26, kFoot = 96;
-  const ImageWidget shot = Picture(panel, {}).Named("preview").Filling().Hidden();
-  Node& window = Group(shot).Sized(kPictureSize);
-  const auto surround = [&](Color color, Margins reach) {
-    const Vec2 size = kPictureSize;
-    Picture(window, {}).Tinted(color).Filling({-reach.left, -reach.top, -reach.right, size.y});
-    Picture(window, {}).Tinted(color).Filling({-reach.left, size.y, -reach.right, -reach.bottom});
-    Picture(window, {}).Tinted(color).Filling({.left = -reach.left, .right = size.x});
-    Picture(window, {}).Tinted(color).Filling({.left = size.x, .right = -reach.right});
-  };
-  const Vec2 beyond = (kCanvasSize - Vec2(kPictureSize)) / 2.0f;
-  surround(style::kDim, {beyond.x, beyond.y, beyond.x, beyond.y});
-  surround(kWhite, {kBorder, kBorder, kBorder, kFoot});
-  Icon(window, "mark_heart", 48).Tinted(style::kRose).AtBottom(-72);
-  Picture(window, "peg").Sized({44, 100}).AtTop(-104);
-  return shot;
+// The frozen shot, dimmed, with the picture that was cut from it in a frame on top.
+void BuildPreview(PhotoModeCtrl& mode, Node& panel) {
+  const ImageWidget shot =
+      Picture(panel, {}).Named("preview").Filling().Tinted(Color::Hex(0x7A7088)).Hidden();
+  const FramedPicture print = LargePhotoFrame(shot);
+  PopIn(print.frame.Centered({0, -20}));
+  mode.captureImage = shot;
+  mode.pictureImage = print.picture;
 }
 
 void BuildShutter(PhotoModeCtrl& mode, Node& controls) {
@@ -80,7 +69,7 @@ PhotoModeCtrl& BuildPanel(Node& canvas) {
   auto& mode = panel.Add<PhotoModeCtrl>();
   Backdrop(panel, kClear);
   BuildViewfinder(panel);
-  mode.captureImage = BuildPreview(panel);
+  BuildPreview(mode, panel);
 
   Node& controls = Group(panel, "controls").Wide().High(kControlsHeight).AtBottom(200);
   BuildShutter(mode, controls);
