@@ -1,49 +1,51 @@
-// The finished island with its 41 slimes at work and play.
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-
-#include "player/player.h"
+// The rules and the motion of the finished island, with nothing drawn.
+#include "full_island.h"
+#include "measuring.h"
+#include "shell/in_game_canvas.h"
 
 namespace pluvenna {
 namespace {
 
-// By then the rides and the activity spots are busy.
-constexpr float kWarmUpSeconds = 90;
+// Two minutes, which take in two dozen save passes.
+constexpr int kFrames = 7200;
 
-void IslandFrameWithoutDrawing(benchmark::State& state) {
-  Player player({.startOnIsland = true, .fixture = "full"});
-  player.Wait(kWarmUpSeconds);
-
-  std::vector<std::chrono::duration<double, std::micro>> frames;
+void TimeBusyFrames(benchmark::State& state, int slimeCount) {
+  FullIsland island({}, slimeCount);
+  LapTimer timer;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    player.Frame();
-    frames.emplace_back(std::chrono::steady_clock::now() - start);
+    island.KeepBusy();
+    timer.Restart();
+    island.Frame();
+    state.SetIterationTime(timer.Lap());
   }
-  std::sort(frames.begin(), frames.end());
-  state.counters["median_us"] = frames[frames.size() / 2].count();
-  state.counters["p99_us"] = frames[frames.size() * 99 / 100].count();
+  timer.Report(state);
 }
-BENCHMARK(IslandFrameWithoutDrawing)->Iterations(7200)->Unit(benchmark::kMicrosecond);
 
-void IslandWidestView(benchmark::State& state) {
-  Player player({.startOnIsland = true, .fixture = "full"});
-  player.Wait(kWarmUpSeconds);
-  player.Play("repeat 20 wheel -5");
-  player.Wait(1);
-  // The first picture also uploads the meshes and compiles the shaders.
-  player.display.Screenshot();
+void FrameWithoutDrawing(benchmark::State& state) { TimeBusyFrames(state, kSlimeKindCount); }
+BENCHMARK(FrameWithoutDrawing)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
+void FrameBySlimeCount(benchmark::State& state) { TimeBusyFrames(state, state.range()); }
+BENCHMARK(FrameBySlimeCount)
+    ->DenseRange(1, kSlimeKindCount, 10)
+    ->UseManualTime()
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMicrosecond);
+
+void PlacingBubbles(benchmark::State& state) {
+  FullIsland island;
+  std::size_t allocations = 0;
+  LapTimer timer;
   for (auto _ : state) {
-    player.Frame();
-    benchmark::DoNotOptimize(player.display.Screenshot());
+    island.Frame();
+    timer.Restart();
+    const std::size_t before = AllocationCount();
+    InGameCanvas::Instance->UiUpdate();
+    allocations += AllocationCount() - before;
+    state.SetIterationTime(timer.Lap());
   }
-  state.counters["draw_calls"] = player.display.Statistics().drawCalls;
-  state.counters["triangles"] = player.display.Statistics().triangles;
+  state.counters["allocations"] = allocations;
 }
-BENCHMARK(IslandWidestView)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlacingBubbles)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pluvenna

@@ -46,6 +46,9 @@ void SleepWhileMinimized(Window& window, Game& game, SoundOutput* sound) {
 }
 
 void RunFrames(Window& window, Game& game) {
+  // The picture does not wait for the sound device, which can be slow to open.
+  game.engine.Step(0);
+  Log("The first frame is on the screen.");
   const std::unique_ptr<SoundOutput> sound = SoundOutput::Open();
   FramePacer pacer;
   while (!window.CloseRequested() && !game.engine.QuitRequested()) {

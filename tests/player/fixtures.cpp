@@ -74,6 +74,7 @@ void InstallFixture(Player& player, std::string_view name) {
     account.attendanceTime = member.serverTime.Date();
     (*prepare)(game, account);
   });
+  if (player.options.editFixture) player.options.editFixture(game);
   player.SignIn();
 
   SaveManager::Instance->mSaveData = WriteSavedGame(game);

@@ -21,7 +21,9 @@ constexpr float kLongestStart = 5;
 
 }  // namespace
 
-Player::Player(PlayerOptions playerOptions) : options(std::move(playerOptions)), display(options.screenSize) {
+Player::Player(PlayerOptions playerOptions)
+    : options(std::move(playerOptions)),
+      display(options.window ? Display(*options.window) : Display(options.screenSize)) {
   // Midnight falls at the same moment of a script wherever it is played.
   setenv("TZ", "UTC", 1);
   tzset();

@@ -20,6 +20,8 @@
 
 namespace pluvenna {
 
+struct SavedGame;
+
 // The game did not do what a script or a test said it would.
 class PlayError : public std::runtime_error {
  public:
@@ -31,12 +33,16 @@ struct PlayerOptions {
   bool startOnIsland = false;
   // One of the prepared games of player/fixtures.h.
   std::string fixture;
+  // Changes the prepared game before it is stored.
+  std::function<void(SavedGame&)> editFixture;
   std::uint64_t seed = 1;
   // Temporary when empty.
   std::filesystem::path dataFolder;
   std::string serverUrl;
   ServerOptions server;
   glm::ivec2 screenSize{540, 960};
+  // Where the display shows the frames that it is asked to draw. It must outlive the player.
+  Window* window = nullptr;
 };
 
 class Player {

@@ -1,0 +1,62 @@
+// What the finished island holds in memory, and whether that creeps up. The figures are those of the whole
+// process, the embedded server included, so each case needs a process of its own.
+#include "full_island.h"
+#include "measuring.h"
+
+namespace pluvenna {
+namespace {
+
+// `live` is one stretch of the game's life. The first is left out of the growth: it fills the caches.
+template <class Live>
+void WatchMemory(benchmark::State& state, Live live) {
+  live();
+  const double first = ResidentMegabytes();
+  for (auto _ : state) live();
+  state.counters["first_MB"] = first;
+  state.counters["last_MB"] = ResidentMegabytes();
+  state.counters["peak_MB"] = PeakResidentMegabytes();
+}
+
+void MemoryOverHours(benchmark::State& state, bool drawing) {
+  constexpr int kLooksAnHour = 60;
+  constexpr float kSecondsBetweenLooks = 3600.0f / kLooksAnHour;
+  FullIsland island;
+  WatchMemory(state, [&] {
+    for (int look = 0; look < kLooksAnHour; ++look) {
+      island.KeepBusy();
+      if (drawing) island.display.Screenshot();
+      island.Wait(kSecondsBetweenLooks);
+    }
+  });
+}
+BENCHMARK_CAPTURE(MemoryOverHours, without_drawing, false)->Iterations(8)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(MemoryOverHours, drawing, true)->Iterations(8)->Unit(benchmark::kSecond);
+
+// Loading from the cloud tears the island down and builds it again.
+void MemoryOverRestarts(benchmark::State& state, bool drawing) {
+  FullIsland island;
+  island.Play(R"(tap node settingButton
+                 until node cloudSaveButton 2
+                 tap node cloudSaveButton
+                 until node noticePop/okButton 3
+                 tap node noticePop/okButton
+                 until node settingPop/closeButton 2
+                 tap node settingPop/closeButton
+                 until node settingButton 2)");
+  WatchMemory(state, [&] {
+    island.Play(R"(tap node settingButton
+                   until node cloudLoadButton 2
+                   tap node cloudLoadButton
+                   until node gameSaveLoadPop/confirmButton 2
+                   tap node gameSaveLoadPop/confirmButton
+                   until "100 %" 10
+                   until node settingButton 10
+                   wait 10)");
+    if (drawing) island.display.Screenshot();
+  });
+}
+BENCHMARK_CAPTURE(MemoryOverRestarts, without_drawing, false)->Iterations(20)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(MemoryOverRestarts, drawing, true)->Iterations(20)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace pluvenna
