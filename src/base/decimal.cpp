@@ -172,7 +172,7 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
 
 std::string Decimal::ToString() const {
   std::string text = fmt::format("{:0{}}", Coefficient(), scale + 1);
-  if (scale > 0) text.insert(text.size() - scale, ".");
+  if (scale > 0) text.insert(text.size() - scale, 1, '.');
   return negative ? "-" + text : text;
 }
 
