@@ -6,6 +6,7 @@
 
 namespace pluvenna {
 
+// A path that is already absolute stays as it is.
 std::filesystem::path AssetPath(const std::filesystem::path& relative);
 
 // The whole file. Throws a UserError that names it when it cannot be read.

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <system_error>
 
 namespace pluvenna {
 namespace {
@@ -61,6 +60,12 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   if (done) return;
   unlink(draft.c_str());
   throw WriteError(failure, path);
+}
+
+std::error_code CreatePrivateFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (create_directories(folder, error)) permissions(folder, std::filesystem::perms::owner_all, error);
+  return error;
 }
 
 }  // namespace pluvenna

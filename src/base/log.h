@@ -9,6 +9,9 @@
 
 namespace pluvenna {
 
+// What a line says in the place of a credential.
+inline constexpr const char* kWithheld = "withheld";
+
 enum class LogLevel { Info, Warning, Error, Off };
 
 void WriteLog(LogLevel level, std::string_view line);

@@ -44,8 +44,9 @@ void Increment(std::string& digits) {
 
 std::string WholePart(std::string digits, const Pattern& pattern) {
   digits.erase(0, digits.find_first_not_of('0'));
-  if (digits.size() < pattern.leastWholeDigits)
+  if (digits.size() < pattern.leastWholeDigits) {
     digits.insert(0, pattern.leastWholeDigits - digits.size(), '0');
+  }
   if (pattern.grouped) {
     for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, ",");
   }

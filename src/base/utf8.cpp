@@ -27,8 +27,9 @@ char32_t TakeCodePoint(std::string_view& text) {
     if ((next & 0xC0) != 0x80) return kReplacementCharacter;
     code = code << 6 | (next & 0x3F);
   }
-  if (code < kLeastOfLength[length] || code > kLastCodePoint || IsSurrogate(code))
+  if (code < kLeastOfLength[length] || code > kLastCodePoint || IsSurrogate(code)) {
     return kReplacementCharacter;
+  }
   text.remove_prefix(length - 1);
   return code;
 }

@@ -4,4 +4,6 @@ namespace pluvenna {
 
 std::string_view ApplicationVersion() { return PLUVENNA_VERSION; }
 
+std::string VersionCaption() { return "Version " PLUVENNA_VERSION; }
+
 }  // namespace pluvenna

@@ -9,6 +9,7 @@
 #include "base/json_record.h"
 #include "base/nullable.h"
 #include "base/table.h"
+#include "data/constants.h"
 #include "data/table_sizes.h"
 
 namespace pluvenna {
@@ -28,6 +29,8 @@ struct LanguageData {
 
 // The sign-in record of this device.
 struct GameInfoData {
+  static constexpr const char* kStoredKey = DATA::GAME_INFO;
+
   // The last exchange with the server succeeded. The game takes false as being offline.
   bool serverCheck = false;
   // The time of the last cloud save, as the server words it.

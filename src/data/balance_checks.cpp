@@ -70,8 +70,9 @@ void CheckConditions(const std::vector<ConditionData>& conditions, const Balance
   Require(!conditions.empty() && conditions.size() <= kMaxConditions, "condition",
           fmt::format("must have from 1 to {} entries", kMaxConditions));
   CheckEach("condition", conditions, [&](const ConditionData& condition, int) {
-    if (condition.type == CONDITION_TYPE::BACKGROUND_LEVEL)
+    if (condition.type == CONDITION_TYPE::BACKGROUND_LEVEL) {
       RequireIndex("index", condition.index, kBackgroundCount);
+    }
     if (condition.type != CONDITION_TYPE::SLIME_LEVEL) return;
     RequireIndex("index", condition.index, kSlimeKindCount);
     RequireRange("count", condition.count, 1, tables.mGlobalBlanceData.slimeLevelMax);
@@ -213,8 +214,8 @@ void CheckLevels(const BalanceTables& tables) {
   for (int level = 1; level <= tables.mGlobalBlanceData.slimeLevelMax + 1; ++level) {
     const Cost value = tables.ValueAtLevel(CharEnum::OneCost, level);
     if (value <= previous) {
-      Require(false, TableChangedAt(level),
-              fmt::format("level {} must be worth more than level {}", level, level - 1));
+      Reject(TableChangedAt(level),
+             fmt::format("level {} must be worth more than level {}", level, level - 1));
     }
     previous = value;
   }

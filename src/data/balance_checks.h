@@ -2,14 +2,9 @@
 // the field at fault.
 #pragma once
 
-#include <array>
-
 namespace pluvenna {
 
 struct BalanceTables;
-
-// The last level of each band of factors. One more band takes all the levels beyond.
-inline constexpr std::array kLevelBandEnds{100, 200, 400, 500};
 
 void CheckGlobal(const BalanceTables& tables);
 void CheckLevels(const BalanceTables& tables);

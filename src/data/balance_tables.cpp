@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "base/assets.h"
-#include "base/files.h"
 #include "base/user_error.h"
 #include "data/balance_checks.h"
 #include "data/custom_converter.h"
@@ -134,11 +133,9 @@ Cost BalanceTables::ValueAtLevel(const Cost& value, int level) const {
 BalanceTables LoadBalanceTables(const std::filesystem::path& folder) {
   BalanceTables tables;
   for (const FileEntry& entry : kFiles) {
-    const std::filesystem::path path = folder / entry.name;
-    const std::optional<std::string> text = ReadFile(path);
-    if (!text) throw UserError(fmt::format("Cannot read {}: reinstall the game's assets.", path.string()));
+    const std::filesystem::path path = absolute(folder) / entry.name;
     try {
-      BalanceFile file(*text);
+      BalanceFile file(ReadAsset(path));
       entry.read(file, tables);
       entry.check(tables);
     } catch (const JsonError& error) {

@@ -44,9 +44,10 @@ inline constexpr const char* FREE_CASH = "freeCash";
 inline constexpr const char* ADD = "add";
 }  // namespace ActionType
 
-// Of these only TEST is on sale. The store's rows carry their own ids, such as "cash_001".
+// Of these only the first two are on sale. The store's rows carry their own ids, such as "cash_001".
 namespace PRODUCT_ID {
 inline constexpr const char* TEST = "test0001";
+inline constexpr const char* PRE_REGISTRATION = "pre_001";
 inline constexpr const char* CASH_1 = "cash001";
 inline constexpr const char* CASH_2 = "cash002";
 inline constexpr const char* CASH_3 = "cash003";

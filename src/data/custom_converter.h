@@ -1,6 +1,8 @@
 // The JSON forms of the values that are not records: decimals, amounts, vectors and rotations.
 #pragma once
 
+#include <type_traits>
+
 #include "base/json_codec.h"
 #include "base/math.h"
 #include "data/cost.h"
@@ -21,23 +23,49 @@ struct JsonCodec<Cost> {
   static Cost Read(const Json& json, JsonAuthor author);
 };
 
-// An object of the components x, y, z and w, as far as the type has them, with no type hint.
-template <class T>
-struct CustomConverter {
-  static void Write(JsonWriter& out, const T& value) {
+template <class T, class... Choices>
+inline constexpr bool kIsOneOf = (std::is_same_v<T, Choices> || ...);
+
+// Gives vectors and rotations their form: an object of the components x, y, z and w, as far as the type has
+// them, with no type hint. Simple values, such as those components, pass through unchanged.
+class CustomConverter {
+ public:
+  template <class T>
+  static constexpr bool CanConvert = kIsOneOf<T, Vec2, Vec3, Quat>;
+
+  template <class T>
+  static constexpr bool CanSimpleConvert =
+      kIsOneOf<T, double, int, float, bool, std::int64_t, std::string, Decimal>;
+
+  // The type that stands for a simple value in a text.
+  template <class T>
+  using GetSimpleType = std::enable_if_t<CanSimpleConvert<T>, T>;
+
+  template <class T>
+  static void WriteSimpleJson(JsonWriter& out, const T& value) {
+    JsonCodec<GetSimpleType<T>>::Write(out, value);
+  }
+
+  template <class T>
+  static T ReadSimpleJson(const Json& member, JsonAuthor author) {
+    return ReadJsonChild<GetSimpleType<T>>(member, member.Name(), author);
+  }
+
+  static void WriteJson(JsonWriter& out, const auto& value) {
     out.BeginObject();
     ForEachComponent(value, [&](const char* name, float component) {
       out.Key(name);
-      out.Float(component);
+      WriteSimpleJson(out, component);
     });
     out.EndObject();
   }
 
-  static T Read(const Json& json, JsonAuthor author) {
+  template <class T>
+  static T ReadJson(const Json& json, JsonAuthor author) {
     T value{};
     ForEachComponent(value, [&](const char* name, float& component) {
       const Json* const member = json.Find(name);
-      component = member ? ReadJsonChild<float>(*member, name, author) : 0;
+      component = member ? ReadSimpleJson<float>(*member, author) : 0;
     });
     return value;
   }
@@ -51,13 +79,11 @@ struct CustomConverter {
   }
 };
 
-template <>
-struct JsonCodec<Vec2> : CustomConverter<Vec2> {};
-
-template <>
-struct JsonCodec<Vec3> : CustomConverter<Vec3> {};
-
-template <>
-struct JsonCodec<Quat> : CustomConverter<Quat> {};
+template <class T>
+requires CustomConverter::CanConvert<T>
+struct JsonCodec<T> {
+  static void Write(JsonWriter& out, const T& value) { CustomConverter::WriteJson(out, value); }
+  static T Read(const Json& json, JsonAuthor author) { return CustomConverter::ReadJson<T>(json, author); }
+};
 
 }  // namespace pluvenna

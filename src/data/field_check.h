@@ -10,14 +10,18 @@
 
 namespace pluvenna {
 
-// Throws a JsonError that reads "field: problem" unless the expectation holds.
+// Throws a JsonError that reads "field: problem".
+[[noreturn]] inline void Reject(std::string_view field, std::string_view problem) {
+  throw JsonError(std::string(problem)).Within(field);
+}
+
 inline void Require(bool holds, std::string_view field, std::string_view problem) {
-  if (!holds) throw JsonError(std::string(problem)).Within(field);
+  if (!holds) Reject(field, problem);
 }
 
 inline void RequireRange(std::string_view field, double value, double least, double most) {
   if (value >= least && value <= most) return;
-  Require(false, field, fmt::format("must be from {} to {}", least, most));
+  Reject(field, fmt::format("must be from {} to {}", least, most));
 }
 
 inline void RequireIndex(std::string_view field, int value, std::size_t count) {
@@ -29,12 +33,13 @@ inline void RequirePositive(std::string_view field, double value) {
 }
 
 inline void RequireCount(std::string_view field, std::size_t count, std::size_t expected) {
-  if (count != expected) Require(false, field, fmt::format("must have {} entries, not {}", expected, count));
+  if (count != expected) Reject(field, fmt::format("must have {} entries, not {}", expected, count));
 }
 
 inline void RequireAtLeast(std::string_view field, std::size_t count, std::size_t least) {
-  if (count < least)
-    Require(false, field, fmt::format("must have at least {} entries, not {}", least, count));
+  if (count < least) {
+    Reject(field, fmt::format("must have at least {} entries, not {}", least, count));
+  }
 }
 
 // Runs `check`, and puts `step` in front of the path of any fault that it finds.

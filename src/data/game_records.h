@@ -11,6 +11,7 @@
 #include "base/math.h"
 #include "base/nullable.h"
 #include "base/table.h"
+#include "data/constants.h"
 #include "data/cost.h"
 #include "data/slime_enums.h"
 
@@ -66,6 +67,8 @@ struct SlimeData {
 };
 
 struct ISlimeData {
+  static constexpr const char* kStoredKey = DATA::SLIME;
+
   Table<SlimeData> data;
 
   JSON_RECORD("ISlimeData", data)
@@ -90,6 +93,8 @@ struct BuildingData {
 };
 
 struct IBuildingData {
+  static constexpr const char* kStoredKey = DATA::BUILDING;
+
   Table<BuildingData> data;
 
   JSON_RECORD("IBuildingData", data)
@@ -108,6 +113,8 @@ struct ActivityData {
 };
 
 struct IActivityData {
+  static constexpr const char* kStoredKey = DATA::ACTIVITY;
+
   // By activity key, then by spot key.
   Table<Table<ActivityData>> data;
 
@@ -124,6 +131,8 @@ struct PaperData {
 
 // The player record.
 struct UserInfoData {
+  static constexpr const char* kStoredKey = DATA::USER;
+
   // The member's number and id.
   int index = 0;
   NullableText id;

@@ -94,6 +94,9 @@ struct SlimeBalanceData : Priced {
   JSON_RECORD("SlimeBalanceData", index, koName, enName, sprite, goodsCount, condition, collectionData)
 };
 
+// The last level of each band of factors. One more band takes all the levels beyond.
+inline constexpr std::array kLevelBandEnds{100, 200, 400, 500};
+
 // The factors for the tens and the ones of the levels in one band.
 struct SlimeLevelData {
   std::vector<slimeLevel> ten;

@@ -15,7 +15,8 @@ constexpr int kMaxLevel = 1'000'000;
 constexpr int kMaxGroups = 1'000'000;
 
 template <class Record>
-Record ReadSlot(const ISaveData& slots, const char* key) {
+Record ReadSlot(const ISaveData& slots) {
+  const char* const key = Record::kStoredKey;
   std::optional<Record> record;
   CheckWithin(key, [&] {
     if (const SaveData* slot = slots.data.Find(key)) record = SlimeUtility::GetData<Record>(key, slot->data);
@@ -119,19 +120,19 @@ bool ISaveData::IsSuccess() const {
 
 ISaveData WriteSavedGame(const SavedGame& game) {
   ISaveData slots;
-  const auto write = [&](const char* key, const auto& record) {
-    slots.Fill(key, SlimeUtility::ConvertDataString(key, record));
+  const auto write = [&](const auto& record) {
+    slots.Fill(record.kStoredKey, SlimeUtility::ConvertDataString(record.kStoredKey, record));
   };
-  write(DATA::SLIME, game.slimes);
-  write(DATA::BUILDING, game.buildings);
-  write(DATA::ACTIVITY, game.activities);
-  write(DATA::USER, game.user);
+  write(game.slimes);
+  write(game.buildings);
+  write(game.activities);
+  write(game.user);
   return slots;
 }
 
 SavedGame ReadSavedGame(const ISaveData& slots) {
-  SavedGame game{ReadSlot<ISlimeData>(slots, DATA::SLIME), ReadSlot<IBuildingData>(slots, DATA::BUILDING),
-                 ReadSlot<IActivityData>(slots, DATA::ACTIVITY), ReadSlot<UserInfoData>(slots, DATA::USER)};
+  SavedGame game{ReadSlot<ISlimeData>(slots), ReadSlot<IBuildingData>(slots), ReadSlot<IActivityData>(slots),
+                 ReadSlot<UserInfoData>(slots)};
   CheckWithin(DATA::USER, [&] { CheckUser(game.user); });
   CheckSlot(DATA::BUILDING, game.buildings.data, game, CheckRide);
   CheckSlot(DATA::ACTIVITY, game.activities.data, game, CheckActivity);

@@ -1,4 +1,4 @@
-// Components that serve a designer at work. No rule of the game uses them.
+// Components and markers that serve a designer at work. No rule of the game uses them.
 #pragma once
 
 #include <string>
@@ -28,5 +28,11 @@ class BalancingManager : public Component {
 
 // Marks a node as belonging to a skill.
 class SkillData : public Component {};
+
+// Marks an enumeration that a design tool should show as a set of flags.
+struct EnumFlagsAttribute {};
+
+// Marks a navigation layer, which has nothing to tune.
+struct NavLayerData {};
 
 }  // namespace pluvenna

@@ -23,8 +23,7 @@ struct TextSet {
 };
 
 GameInfoData ReadGameInfo(const ISaveData& texts) {
-  std::optional<GameInfoData> record =
-      SlimeUtility::GetData<GameInfoData>(DATA::GAME_INFO, texts.data.at(DATA::GAME_INFO).data);
+  std::optional<GameInfoData> record = Load<GameInfoData>(texts.data.at(DATA::GAME_INFO).data);
   if (!record) throw JsonError("the record is missing");
   return std::move(*record);
 }
@@ -79,7 +78,7 @@ Finding<Record> Examine(const StoredSettings& settings, const TextSet<Record>& s
 }
 
 template <class Record>
-std::optional<Record> Load(StoredSettings& settings, const TextSet<Record>& set) {
+std::optional<Record> LoadOrRecover(StoredSettings& settings, const TextSet<Record>& set) {
   Finding<Record> finding = Examine(settings, set);
   if (!finding.record) return std::nullopt;
 
@@ -98,9 +97,11 @@ std::optional<Record> Load(StoredSettings& settings, const TextSet<Record>& set)
 
 }  // namespace
 
-std::optional<SavedGame> LoadGame(StoredSettings& settings) { return Load(settings, kGame); }
+std::optional<SavedGame> LoadGame(StoredSettings& settings) { return LoadOrRecover(settings, kGame); }
 
-std::optional<GameInfoData> LoadGameInfo(StoredSettings& settings) { return Load(settings, kGameInfo); }
+std::optional<GameInfoData> LoadGameInfo(StoredSettings& settings) {
+  return LoadOrRecover(settings, kGameInfo);
+}
 
 void SaveGameInfo(StoredSettings& settings, const GameInfoData& record) {
   settings.SetString(DATA::GAME_INFO, SlimeUtility::ConvertDataString(DATA::GAME_INFO, record));

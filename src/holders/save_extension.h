@@ -37,6 +37,18 @@ std::string SetData(StoredSettings& settings, std::string_view szKey, const Reco
 
 namespace SaveExtension {
 
+// One of the five stored records, from its text or from the store as it stands: nothing is checked or
+// repaired. Each gives nothing for an empty text, and throws a JsonError for one that cannot be read.
+template <class Record>
+std::optional<Record> Load(std::string_view data) {
+  return SlimeUtility::GetData<Record>(Record::kStoredKey, data);
+}
+
+template <class Record>
+std::optional<Record> Load(const StoredSettings& settings) {
+  return SlimeUtility::GetData<Record>(settings, Record::kStoredKey);
+}
+
 // The four save slots, which load together or not at all. Nothing means a new player.
 std::optional<SavedGame> LoadGame(StoredSettings& settings);
 

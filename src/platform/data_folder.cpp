@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "base/files.h"
 #include "base/user_error.h"
 #include "platform/http.h"
 
@@ -37,9 +38,7 @@ fs::path DefaultDataFolder(std::string_view serverUrl) {
 }
 
 DataFolder::DataFolder(const fs::path& folder) : path(folder) {
-  std::error_code error;
-  if (fs::create_directories(path, error)) fs::permissions(path, fs::perms::owner_all, error);
-  if (error) throw Unwritable(path, error);
+  if (const std::error_code error = CreatePrivateFolder(path)) throw Unwritable(path, error);
   if (access(path.c_str(), W_OK) != 0) throw Unwritable(path, LastError());
 
   // The kernel drops the lock with its process, so a killed game leaves nothing to clean up.

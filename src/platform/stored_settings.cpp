@@ -2,9 +2,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include <charconv>
-
 #include "base/log.h"
+#include "base/text_format.h"
 #include "base/user_error.h"
 
 namespace pluvenna {
@@ -40,10 +39,7 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view fal
 }
 
 int StoredSettings::GetInt(std::string_view key, int fallback) const {
-  const std::string text = GetString(key);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : fallback;
+  return ParseNumber(GetString(key)).value_or(fallback);
 }
 
 void StoredSettings::SetString(std::string_view key, std::string value) {

@@ -60,8 +60,9 @@ void Describe(CLI::App& app, CommandLine& line) {
 std::pair<std::string, int> SplitAddress(std::string_view address) {
   const std::size_t colon = address.rfind(':');
   const auto port = ParseNumber<std::uint16_t>(address.substr(colon + 1));
-  if (colon == std::string_view::npos || !port)
+  if (colon == std::string_view::npos || !port) {
     throw UserError("--listen takes HOST:PORT, such as 127.0.0.1:8080.");
+  }
   std::string_view host = address.substr(0, colon);
   if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
   return {host.empty() ? "127.0.0.1" : std::string(host), *port};

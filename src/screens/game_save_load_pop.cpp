@@ -28,7 +28,7 @@ void GameSaveLoadPop::Initialize(Kind type, std::string_view title, std::string_
   descText->SetText(desc);
 }
 
-void GameSaveLoadPop::Showing() {
+void GameSaveLoadPop::Refresh() {
   cancleText->SetText(StringData::CANCLE);
   confirmText->SetText(StringData::CONFIRM);
 }

@@ -19,13 +19,14 @@ class GameSaveLoadPop : public SettingsSubPop {
 
   using SettingsSubPop::Initialize;
   void Initialize(Kind type, std::string_view title, std::string_view desc);
+  void Refresh();
   void Confirm();
 
   // Saves without asking, and tells the player how it went.
   static void SaveToCloud();
 
  private:
-  void Showing() override;
+  void Showing() override { Refresh(); }
 
   Kind nowtype = Kind::Save;
 };

@@ -101,8 +101,9 @@ void PostPop::AllReceive() {
 }
 
 void PostPop::Received(std::int64_t cash, const std::string& mailLeft) {
-  if (SecurityManager::Instance->mGameInfoData.postCount <= 0)
+  if (SecurityManager::Instance->mGameInfoData.postCount <= 0) {
     BadgeManager::Instance->BadgeOff(BADGE_KEY::SETTING_POST);
+  }
   if (cash > 0) ShowResult(StringData::GET_CASH, {RewardLine(StringData::CASH, cash)});
   UiUpdate(ReadReplyList<PostInfoItemArray>(mailLeft));
   GameManager::Instance->mMainUi->UiUpdate();

@@ -24,10 +24,17 @@ const GameInfoData& Account() { return SecurityManager::Instance->mGameInfoData;
 
 bool HasCloudSave() { return !Account().saveTime.empty() && Account().saveTime != kNeverSaved; }
 
-void Draw(const SettingPop::Switch& parts, bool on, const Sprite& icon, const char* text) {
-  parts.button->sprite = on ? ImageManager::Instance->yellowButton : ImageManager::Instance->offButton;
-  parts.icon->sprite = icon;
-  parts.text->SetText(text);
+// How a switch looks in one of its two positions.
+struct Look {
+  const Sprite& icon;
+  const char* text;
+};
+
+void DrawSwitch(Image& button, Image& icon, VellText& text, bool on, Look whenOn, Look whenOff) {
+  const Look& look = on ? whenOn : whenOff;
+  button.sprite = on ? ImageManager::Instance->yellowButton : ImageManager::Instance->offButton;
+  icon.sprite = look.icon;
+  text.SetText(look.text);
 }
 
 void StoreSwitch(std::string_view offSetting, bool on) {
@@ -50,13 +57,13 @@ std::string SettingPop::DisplayedId() const {
 
 void SettingPop::Refresh() {
   const ImageManager& images = *ImageManager::Instance;
-  const bool music = GameManager::Instance->mBgmSound;
-  const bool effects = GameManager::Instance->mEffectSound;
+  const GameManager& game = *GameManager::Instance;
   idText->SetText("ID : " + DisplayedId());
-  versionText->SetText(fmt::format("Version {}", ApplicationVersion()));
-  Draw(bgm, music, music ? images.bgmOn : images.bgmOff, music ? StringData::BGM_ON : StringData::BGM_OFF);
-  Draw(effect, effects, effects ? images.effectOn : images.effectOff,
-       effects ? StringData::EFFECT_ON : StringData::EFFECT_OFF);
+  versionText->SetText(VersionCaption());
+  DrawSwitch(*bgmButton, *bgmIcon, *bgmText, game.mBgmSound, {images.bgmOn, StringData::BGM_ON},
+             {images.bgmOff, StringData::BGM_OFF});
+  DrawSwitch(*effectButton, *effectIcon, *effectText, game.mEffectSound,
+             {images.effectOn, StringData::EFFECT_ON}, {images.effectOff, StringData::EFFECT_OFF});
   RefreshPush();
   dataSaveText->SetText(StringData::GAME_DATA_SAVE);
   dataLoadText->SetText(StringData::GAME_DATA_LOAD);
@@ -68,7 +75,8 @@ void SettingPop::Refresh() {
 void SettingPop::RefreshPush() const {
   const ImageManager& images = *ImageManager::Instance;
   const bool on = Platform::Instance->push.TokenRegistrationEnabled();
-  Draw(push, on, on ? images.pushOn : images.pushOff, on ? StringData::PUSH_ON : StringData::PUSH_OFF);
+  DrawSwitch(*pushButton, *pushIcon, *pushText, on, {images.pushOn, StringData::PUSH_ON},
+             {images.pushOff, StringData::PUSH_OFF});
 }
 
 void SettingPop::BgmSoundOnOff() {

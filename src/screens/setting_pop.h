@@ -13,14 +13,11 @@ class VellText;
 
 class SettingPop : public PanelBehaviour {
  public:
-  // The parts of a switch that show whether it is on.
-  struct Switch {
-    Image* icon = nullptr;
-    Image* button = nullptr;
-    VellText* text = nullptr;
-  };
+  // The three switches.
+  Image *bgmButton = nullptr, *effectButton = nullptr, *pushButton = nullptr;
+  Image *bgmIcon = nullptr, *effectIcon = nullptr, *pushIcon = nullptr;
+  VellText *bgmText = nullptr, *effectText = nullptr, *pushText = nullptr;
 
-  Switch bgm, effect, push;
   VellText* idText = nullptr;
   VellText* versionText = nullptr;
   VellText* dataSaveText = nullptr;

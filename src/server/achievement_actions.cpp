@@ -63,8 +63,9 @@ void ClaimMission(Action& action) {
 void ClaimMissionsFinished(Action& action) {
   SecurityData& account = action.member.account;
   Require(!account.achieveDaySuccess, "The reward has been claimed today");
-  for (const auto& [key, mission] : account.achieveDay)
+  for (const auto& [key, mission] : account.achieveDay) {
     Require(mission.success, "A mission is not claimed yet");
+  }
   action.Pay(action.call.balance.mArchDayFinishData.Reward());
   account.achieveDaySuccess = true;
 }

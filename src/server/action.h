@@ -15,6 +15,9 @@
 
 namespace pluvenna {
 
+// Room for any store's receipt. A body is parsed while every other request waits, into many times its size.
+inline constexpr std::size_t kMaxActionBodyBytes = 64 << 10;
+
 struct Action {
   const Call& call;
   Member& member;
@@ -48,8 +51,10 @@ struct Action {
 
   template <class Record>
   Record Body() const {
+    const std::string_view text = call.parameters.Text("requestData");
+    Require(text.size() <= kMaxActionBodyBytes, "requestData is too long");
     try {
-      return FromJson<Record>(call.parameters.Text("requestData"));
+      return FromJson<Record>(text);
     } catch (const JsonError&) {
       throw Refusal(ServerError::CHEATING_DOUBT, "requestData cannot be read");
     }

@@ -115,8 +115,9 @@ template <auto Rule>
 std::string Answer(const ServerContext& context, const Parameters& parameters) {
   decltype(Rule(std::declval<Call>())) reply;
   try {
-    if (!context.options.maintenanceText.empty())
+    if (context.options.UnderMaintenance()) {
       throw Refusal(ServerError::SERVER_OVER, "Under maintenance");
+    }
     context.store.Transact([&] { reply = Rule(Call(context, parameters)); });
     reply.item.resultCode = ServerError::NONE;
   } catch (const Refusal& refusal) {

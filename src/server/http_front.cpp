@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <optional>
+
 #include "base/log.h"
 #include "base/text_scan.h"
 #include "base/user_error.h"
+#include "server/guarded_server.h"
 #include "server/routes.h"
 
 namespace pluvenna {
@@ -14,14 +17,14 @@ namespace {
 using httplib::Request;
 using httplib::Response;
 
-constexpr std::size_t kMaxBodyBytes = 4 << 20;
 // Longer than any path that is served, and short enough for the library's recursive pattern matching.
 constexpr std::size_t kMaxPathBytes = 200;
 constexpr std::size_t kWorkerCount = 16;
 
 void Send(WebReply reply, Response& response) {
   response.status = static_cast<int>(reply.status);
-  response.set_content(reply.body, reply.contentType);
+  response.set_header("Content-Type", reply.contentType);
+  response.body = std::move(reply.body);
 }
 
 WebReply Answer(const ServerContext& context, const Request& request, std::string_view body) {
@@ -35,10 +38,9 @@ WebReply Answer(const ServerContext& context, const Request& request, std::strin
   }
 }
 
-// The size is counted here too, because a chunked or compressed body does not declare it.
+// The size is counted here too, because a chunked body does not declare it.
 WebReply ReadAndAnswer(const ServerContext& context, const Request& request,
                        const httplib::ContentReader& read) {
-  if (request.is_multipart_form_data()) return {HttpStatus::UnsupportedMediaType};
   std::string body;
   bool tooLarge = request.get_header_value<std::uint64_t>("Content-Length") > kMaxBodyBytes;
   const bool whole = read([&](const char* bytes, std::size_t count) {
@@ -56,10 +58,26 @@ bool HasBody(const Request& request) {
          (request.has_header("Content-Length") || request.has_header("Transfer-Encoding"));
 }
 
+// A line break would slip past the handlers' pattern, and the library would then read the body by itself.
+bool IsPlausible(std::string_view path) {
+  return path.starts_with('/') && path.size() <= kMaxPathBytes &&
+         path.find_first_of("\r\n") == std::string_view::npos;
+}
+
+// The answer that the head of a request settles, or none when its body has to be read first.
+std::optional<WebReply> AnswerToHead(const ServerContext& context, const Request& request) {
+  if (!IsPlausible(request.path)) return WebReply{HttpStatus::NotFound};
+  if (!HasBody(request)) return Answer(context, request, "");
+  if (request.is_multipart_form_data() || request.has_header("Content-Encoding")) {
+    return WebReply{HttpStatus::UnsupportedMediaType};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 HttpFront::HttpFront(const ServerContext& context, const std::string& host, int wantedPort)
-    : context(context), server(std::make_unique<httplib::Server>()) {
+    : context(context), server(MakeGuardedServer()) {
   Configure();
   Bind(host, wantedPort);
   acceptor = std::thread([this] { server->listen_after_bind(); });
@@ -74,18 +92,13 @@ HttpFront::~HttpFront() {
 
 void HttpFront::Configure() {
   server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
-  server->set_payload_max_length(kMaxBodyBytes);
   server->set_tcp_nodelay(true);
-  // An open connection holds a worker and polls, and a player sends a request now and then at most.
-  server->set_keep_alive_max_count(1);
 
   // Only a request with a body goes on from here, to a handler that reads it without the 8 KB limit on forms.
   server->set_pre_routing_handler([this](const Request& request, Response& response) {
-    // No reply is served in ranges, and the library does not survive one that lies outside the reply.
-    const_cast<Request&>(request).ranges.clear();
-    const bool plausible = request.path.starts_with('/') && request.path.size() <= kMaxPathBytes;
-    if (plausible && HasBody(request)) return httplib::Server::HandlerResponse::Unhandled;
-    Send(plausible ? Answer(context, request, "") : WebReply{HttpStatus::NotFound}, response);
+    std::optional<WebReply> reply = AnswerToHead(context, request);
+    if (!reply) return httplib::Server::HandlerResponse::Unhandled;
+    Send(std::move(*reply), response);
     return httplib::Server::HandlerResponse::Handled;
   });
   const auto withBody = [this](const Request& request, Response& response,

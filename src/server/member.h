@@ -30,7 +30,7 @@ struct Ledger {
 
 struct Member {
   std::int64_t idx = 0;
-  // A digest of the member's id. The id is the credential, and is not stored.
+  // Stands in for the member's id, which is the credential.
   std::string idDigest;
   // The id was chosen by the client, not drawn by the server.
   bool named = false;

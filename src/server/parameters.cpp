@@ -12,6 +12,10 @@
 namespace pluvenna {
 namespace {
 
+// Several times what any request has. A million tiny ones would each take far more memory than they cost to
+// send.
+constexpr int kMostFields = 64;
+
 // The byte that `text` opens with, if it opens with "%XX".
 std::optional<char> EscapedByte(std::string_view text) {
   if (text.size() < 3 || text[0] != '%') return std::nullopt;
@@ -39,7 +43,7 @@ Refusal Malformed(std::string_view name) {
 }  // namespace
 
 void Parameters::AddEncoded(std::string_view fields) {
-  while (!fields.empty()) {
+  for (int count = 0; count < kMostFields && !fields.empty(); ++count) {
     std::string_view field = TakeUntil(fields, '&');
     const std::string_view name = TakeUntil(field, '=');
     values.try_emplace(PercentDecode(name), PercentDecode(field));

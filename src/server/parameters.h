@@ -10,7 +10,7 @@ namespace pluvenna {
 class Parameters {
  public:
   // Adds the values of a query or a form: "name=value&name=value", percent-encoded. Of two values with one
-  // name the first holds.
+  // name the first holds, and those beyond the first few dozen are ignored.
   void AddEncoded(std::string_view fields);
 
   // Empty when it is missing.

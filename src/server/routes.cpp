@@ -1,7 +1,6 @@
 #include "server/routes.h"
 
-#include <fmt/format.h>
-
+#include "base/text_scan.h"
 #include "protocol/picture_name.h"
 #include "server/endpoints.h"
 #include "server/membership.h"
@@ -10,16 +9,29 @@
 namespace pluvenna {
 namespace {
 
+// A whole photo book, and as many again for uploads that were never registered.
+constexpr std::size_t kMostPictures = 2 * kSlimeKindCount * kPhotoSlotCount;
+
+// The name of the object that a path asks for, if the path lies in the bucket.
+std::optional<std::string_view> ObjectName(std::string_view path, const ServerOptions& options) {
+  if (!path.starts_with(ServerData::STORAGE)) return std::nullopt;
+  path.remove_prefix(ServerData::STORAGE.size());
+  if (options.dev && path == kStorageTestFile) return path;
+  if (TakeUntil(path, '/') != kPictureFolder || path == kStorageTestFile) return std::nullopt;
+  return path;
+}
+
 // A picture's name says whose it is, and nobody else may touch it.
 WebReply TouchPicture(const Call& call, const WebRequest& request, std::string_view name) {
   const Member member = Identify(call);
-  if (name != kStorageTestFile || !call.options.dev) {
+  if (name != kStorageTestFile) {
     const std::optional<PictureName> picture = PictureName::Parse(name);
     if (!picture) return {HttpStatus::BadRequest};
     if (picture->memberIdx != std::to_string(member.idx)) return {HttpStatus::Forbidden};
   }
 
   if (request.method == "PUT") {
+    if (call.store.PictureCount(member.idx) >= kMostPictures) return {HttpStatus::InsufficientStorage};
     call.store.PutPicture(member.idx, name, request.body);
     return {HttpStatus::Ok};
   }
@@ -34,6 +46,7 @@ WebReply TouchPicture(const Call& call, const WebRequest& request, std::string_v
 }
 
 WebReply ServePicture(const ServerContext& context, const WebRequest& request, std::string_view name) {
+  if (context.options.UnderMaintenance()) return {HttpStatus::ServiceUnavailable};
   Parameters parameters;
   parameters.AddEncoded(request.query);
   WebReply reply;
@@ -59,12 +72,8 @@ WebReply Route(const ServerContext& context, const WebRequest& request) {
   for (const Endpoint& endpoint : Endpoints()) {
     if (request.path == endpoint.name) return ServeEndpoint(context, request, endpoint);
   }
-  static const std::string pictures = fmt::format("{}{}/", ServerData::STORAGE, kPictureFolder);
-  if (request.path.starts_with(pictures))
-    return ServePicture(context, request, request.path.substr(pictures.size()));
-  static const std::string testFile = fmt::format("{}{}", ServerData::STORAGE, kStorageTestFile);
-  if (context.options.dev && request.path == testFile)
-    return ServePicture(context, request, kStorageTestFile);
+  if (const auto name = ObjectName(request.path, context.options))
+    return ServePicture(context, request, *name);
   return {HttpStatus::NotFound};
 }
 

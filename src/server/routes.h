@@ -17,6 +17,8 @@ enum class HttpStatus {
   PayloadTooLarge = 413,
   UnsupportedMediaType = 415,
   InternalError = 500,
+  ServiceUnavailable = 503,
+  InsufficientStorage = 507,
 };
 
 struct WebRequest {

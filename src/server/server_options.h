@@ -14,6 +14,8 @@ struct ServerOptions {
   std::string leastVersion;
   // Admits members by a name that nobody can verify. Never for a server that others can reach.
   bool dev = false;
+
+  bool UnderMaintenance() const { return !maintenanceText.empty(); }
 };
 
 }  // namespace pluvenna

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/files.h"
 #include "base/json_codec.h"
 #include "base/user_error.h"
 
@@ -35,9 +36,7 @@ constexpr const char* kSchema = R"(
 )";
 
 fs::path DatabaseFile(const fs::path& folder) {
-  std::error_code error;
-  if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
-  if (error) {
+  if (const std::error_code error = CreatePrivateFolder(folder)) {
     throw UserError(
         fmt::format("Cannot create the server's data folder {} ({}): name another with --data-dir.",
                     folder.string(), error.message()));
@@ -137,6 +136,10 @@ std::optional<std::string> ServerStore::FindPicture(std::int64_t member, std::st
   auto rows = database.Run("SELECT bytes FROM pictures WHERE member = ? AND name = ?", {member, name});
   if (rows.empty()) return std::nullopt;
   return std::move(rows[0][0]);
+}
+
+std::size_t ServerStore::PictureCount(std::int64_t member) {
+  return std::stoul(database.Run("SELECT count(*) FROM pictures WHERE member = ?", {member})[0][0]);
 }
 
 bool ServerStore::RemovePicture(std::int64_t member, std::string_view name) {

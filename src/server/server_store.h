@@ -56,6 +56,7 @@ class ServerStore {
 
   void PutPicture(std::int64_t member, std::string_view name, std::string_view bytes);
   std::optional<std::string> FindPicture(std::int64_t member, std::string_view name);
+  std::size_t PictureCount(std::int64_t member);
   // Whether there was such a picture.
   bool RemovePicture(std::int64_t member, std::string_view name);
 

@@ -16,7 +16,6 @@ constexpr double kEnforcedShareOfCooldown = 0.75;
 
 constexpr int kSubscriptionDays = 30;
 constexpr int kLastYear = 9999;
-constexpr std::string_view kPreRegistrationProduct = "pre_001";
 constexpr const char* kPurchaseRefused = "N";
 
 // What the server needs of the text that the store signed.
@@ -33,8 +32,9 @@ std::optional<SignedOrder> VerifiedOrder(const SecurityStoreData& report, std::s
   if (!VerifySignature(storeKey, report.receipt, report.signature)) return std::nullopt;
   try {
     const auto order = FromJson<SignedOrder>(report.receipt);
-    if (order.orderId.empty() || order.productId != report.productId || order.purchaseState != 0)
+    if (order.orderId.empty() || order.productId != report.productId || order.purchaseState != 0) {
       return std::nullopt;
+    }
     return order;
   } catch (const JsonError&) {
     return std::nullopt;
@@ -86,7 +86,7 @@ bool GrantProduct(const Call& call, Member& member, std::string_view productId) 
     GrantPackage(call, member, index);
     return true;
   }
-  if (productId == kPreRegistrationProduct) {
+  if (productId == PRODUCT_ID::PRE_REGISTRATION) {
     member.Credit(call.balance.mGlobalBlanceData.preReward);
     return true;
   }

@@ -1,6 +1,6 @@
 // GameManager's cloud save, cloud load and mail list.
 
-#include "base/json.h"
+#include "base/json_codec.h"
 #include "base/log.h"
 #include "core/game_manager.h"
 #include "holders/save_manager.h"
@@ -20,10 +20,17 @@ bool Accept(const ServerReply<Data>& reply) {
     return false;
   }
   security.AcceptIdentity(reply.data.item, reply.serverTime);
-  if constexpr (requires { reply.data.item.saveTime; })
+  if constexpr (requires { reply.data.item.saveTime; }) {
     security.mGameInfoData.saveTime = reply.data.item.saveTime;
+  }
   security.SaveGameInfo();
   return true;
+}
+
+void LogWithoutCredential(SaveInfoData reply) {
+  reply.item.memberId = kWithheld;
+  reply.itemArray = {};
+  Log("ByteToString (response.Data) : {}", ToJson(reply));
 }
 
 // The loaded slots, but only if an island can be built from them.
@@ -81,6 +88,7 @@ void GameManager::GameSave(std::function<void(bool)> callback) {
   mServerLoadingUi->Show();
   AskServer<SaveInfoData>(PostFormRequest(GetServerUrl(ServerData::GAME_SAVE), form),
                           Owned(*this, [this, callback](const ServerReply<SaveInfoData>& reply) {
+                            if (reply.Succeeded()) LogWithoutCredential(reply.data);
                             mServerLoadingUi->Hide(kOverlaySeconds, callback, Accept(reply));
                           }));
 }

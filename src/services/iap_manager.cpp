@@ -34,7 +34,7 @@ struct Product {
 // Row 0 of the store is the free-cash ad, so the cash products begin at row 1.
 constexpr std::array<Product, 11> kCatalogue{{
     {PRODUCT_ID::TEST, nullptr},
-    {"pre_001", IAPManager::PreReward},
+    {PRODUCT_ID::PRE_REGISTRATION, IAPManager::PreReward},
     {"cash_001", [] { IAPManager::CashResult(1); }},
     {"cash_002", [] { IAPManager::CashResult(2); }},
     {"cash_003", [] { IAPManager::CashResult(3); }},

@@ -73,7 +73,7 @@ void IntroManager::OnDisable() {
 }
 
 void IntroManager::OnTokenReceived(const std::string& token) {
-  Log("Received Registration Token");
+  Log("Received Registration Token: {}", kWithheld);
   pushToken = token;
 }
 
@@ -89,7 +89,7 @@ void IntroManager::Start() {
   signIn.CheckDependencies([](bool available) {
     if (!available) LogError("The cloud back-end lacks something that it depends on.");
   });
-  versionText->SetText(fmt::format("Version {}", ApplicationVersion()));
+  versionText->SetText(VersionCaption());
   subTitle->SetText(StringData::INTRO_SUB_TITLE);
 }
 

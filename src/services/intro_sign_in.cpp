@@ -59,6 +59,7 @@ void IntroManager::GoogleLoginProcess() {
 void IntroManager::AppleLoginProcess() {
   const Step toCloud = [this] {
     SignIn().RequestCredential(Owned(*this, [this](std::optional<std::string> credential) {
+      Log("The games service {} a credential", credential ? "gave" : "did not give");
       credential ? SignInOrGiveUp(*credential) : LoginFailed(StringData::NETWORK_ERROR);
     }));
   };
@@ -138,16 +139,16 @@ void IntroManager::AuthenticateGames(Step authenticated, Step failed) {
 
 void IntroManager::SignInToCloud(const std::string& credential,
                                  std::function<void(const SignedInUser&)> signedIn, Step failed) {
-  SignIn().SignInWithCredential(credential, Owned(*this, [signedIn, failed](const SignInResult& result) {
-                                  if (result.status != SignInStatus::Succeeded) {
-                                    LogError("The sign-in to the cloud back-end ended early: {}",
-                                             result.error);
-                                    return failed();
-                                  }
-                                  signedIn(result.user);
-                                  // The user's id becomes the member id, which no log may hold.
-                                  Log("User signed in successfully");
-                                }));
+  const auto ended = [signedIn, failed](const SignInResult& result) {
+    if (result.status != SignInStatus::Succeeded) {
+      LogError("The sign-in to the cloud back-end ended early: {}", result.error);
+      return failed();
+    }
+    signedIn(result.user);
+    // The user's id becomes the member id.
+    Log("User signed in successfully: {} ({})", result.user.displayName, kWithheld);
+  };
+  SignIn().SignInWithCredential(credential, Owned(*this, ended));
 }
 
 void IntroManager::SignInOrGiveUp(const std::string& credential) {

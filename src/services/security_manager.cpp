@@ -11,6 +11,7 @@
 #include "holders/save_manager.h"
 #include "platform/platform.h"
 #include "protocol/reply_list.h"
+#include "services/fire_base_info.h"
 #include "services/server_request.h"
 #include "shell/badge_manager.h"
 
@@ -23,17 +24,12 @@ SecurityData ReadSecurityData(std::string_view text) {
   return std::move(*account);
 }
 
-void RestoreLineBreaks(std::string& text) {
-  constexpr std::string_view kWritten = "\\n";
-  for (std::size_t at = 0; (at = text.find(kWritten, at)) != std::string::npos;)
-    text.replace(at, kWritten.size(), "\n");
-}
-
 Table<LanguageData> ReadTranslations(std::string_view text) {
   Table<LanguageData> translations;
   for (LanguageData& entry : ReadReplyList<LanguageData>(text)) {
-    for (NullableText* each : {&entry.korea, &entry.english, &entry.japan, &entry.china})
-      RestoreLineBreaks(*each);
+    for (NullableText* each : {&entry.korea, &entry.english, &entry.japan, &entry.china}) {
+      *each = Replaced(*each, "\\n", "\n");
+    }
     translations.Add(entry.korea, entry);
   }
   return translations;
@@ -66,9 +62,8 @@ void SecurityManager::RestoreSecurityData() {
 }
 
 void SecurityManager::OpenCloudStorage() const {
-  Platform::Instance->storage.SetBucket(
-      ServerData::Locate(ServerData::STORAGE),
-      {{"memberIdx", mGameInfoData.memberIdx}, {"memberId", mGameInfoData.memberId}});
+  Platform::Instance->storage.SetBucket(FireBaseInfo::storageUrl(), {{"memberIdx", mGameInfoData.memberIdx},
+                                                                     {"memberId", mGameInfoData.memberId}});
 }
 
 bool SecurityManager::SubscriptionRuns(int package) const {
@@ -149,10 +144,12 @@ bool SecurityManager::AcceptAction(const Action& action, const ProcessInfoData& 
     LogWarning("The reply to {}/{} cannot be read ({})", action.process, action.name, error.what());
     return false;
   }
-  if (mGameInfoData.postCount > 0 && BadgeManager::Instance)
+  if (mGameInfoData.postCount > 0 && BadgeManager::Instance) {
     BadgeManager::Instance->BadgeOn(BADGE_KEY::SETTING_POST);
-  if (action.process == ProcessType::ACHIEVE && reply.item.resultMsg == kDailyResetMessage)
+  }
+  if (action.process == ProcessType::ACHIEVE && reply.item.resultMsg == kDailyResetMessage) {
     DropStaleDailyEvents();
+  }
   return true;
 }
 

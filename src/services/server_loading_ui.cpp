@@ -35,8 +35,10 @@ void ServerLoadingUi::Hide(float time, PostCallback callback, bool result,
 }
 
 void ServerLoadingUi::HideAction() {
-  if (--pendingHides == 0 && openRequests == 0) GetNode().SetActive(false);
+  if (--pendingHides == 0 && openRequests == 0) Hide();
 }
+
+void ServerLoadingUi::Hide() { GetNode().SetActive(false); }
 
 void ServerLoadingUi::Update() {
   const Quat step = Euler(0, 0, kDegreesPerSecond * Time::Delta());

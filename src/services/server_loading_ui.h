@@ -29,6 +29,7 @@ class ServerLoadingUi : public Component {
  private:
   void Update() override;
   void HideAction();
+  void Hide();
 
   int openRequests = 0;
   int pendingHides = 0;

@@ -2,6 +2,7 @@
 
 #include "base/json_codec.h"
 #include "base/log.h"
+#include "data/slime_utility.h"
 #include "platform/platform.h"
 
 namespace pluvenna {
@@ -15,9 +16,12 @@ std::string EndpointOf(std::string_view url) {
 
 template <class Data>
 ServerReply<Data> ReadBody(std::string_view body) {
-  Data data = FromJson<Data>(body);
+  Data data = FromJson<Data>(SlimeUtility::ByteToString(body));
   if (data.item.resultCode.empty()) throw JsonError("there is no result code");
   if (data.item.resultCode != ServerError::NONE) return {ReplyStatus::Refused, std::move(data)};
+  // The version check asks for a verdict and nothing else.
+  if constexpr (std::is_same_v<Data, ServerOverData>) return {ReplyStatus::Success, std::move(data)};
+
   const std::optional<DateTime> serverTime = DateTime::Parse(data.item.serverTime);
   if (!serverTime) throw JsonError("the server time is not a time");
   // Taking over an empty identity would cost a guest the account.
@@ -39,7 +43,7 @@ ServerReply<Data> ReadReply(std::string_view endpoint, const HttpResponse& respo
   }
   try {
     ServerReply<Data> reply = ReadBody<Data>(response.body);
-    if (!reply.Succeeded()) Log("{}: refused with code {:.3}", endpoint, reply.data.item.resultCode);
+    Log("{}: result code {:.3}", endpoint, reply.data.item.resultCode);
     return reply;
   } catch (const JsonError& error) {
     LogWarning("{}: the reply cannot be read ({})", endpoint, error.what());

@@ -28,7 +28,7 @@ struct ServerReply {
   ReplyStatus status = ReplyStatus::NoResponse;
   // Filled when the status is Refused or Success.
   Data data;
-  // The item's `serverTime`, on success.
+  // The item's `serverTime`, on the success of any request but the version check.
   DateTime serverTime;
 
   bool Succeeded() const { return status == ReplyStatus::Success; }
@@ -39,7 +39,7 @@ HttpRequest GetRequest(std::string url, std::chrono::milliseconds timeout);
 HttpRequest PostFormRequest(std::string url, const HttpFields& form = {});
 
 // Calls back exactly once, in a later frame; wrap the completion in Owned. `Data` is an envelope of
-// protocol/replies.h. A failure is logged here, without the query and the body, which hold credentials.
+// protocol/replies.h. The outcome is logged here, without the query and the body, which hold credentials.
 template <class Data>
 void AskServer(HttpRequest request, std::function<void(const ServerReply<Data>&)> completion);
 

@@ -49,8 +49,9 @@ std::deque<Wanted> ListedPictures() {
 
 // A damaged file counts as missing, so that a download mends it.
 bool ReadLocally(Wanted& wanted) {
-  if (const std::optional<std::string> bytes = ReadLocalPicture(wanted.name))
+  if (const std::optional<std::string> bytes = ReadLocalPicture(wanted.name)) {
     wanted.picture = DecodePng(*bytes);
+  }
   wanted.settled = wanted.picture.has_value();
   if (wanted.settled) Log("파일 확인 완료 !! {}", wanted.name.ToString());
   return wanted.settled;

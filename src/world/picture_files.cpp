@@ -4,19 +4,19 @@
 
 #include "base/files.h"
 #include "base/log.h"
-#include "platform/platform.h"
+#include "services/fire_base_info.h"
 
 namespace pluvenna {
 namespace {
 
 std::filesystem::path LocalPathOf(const PictureName& name) {
-  return Platform::Instance->dataFolder.Path() / kPictureFolder / name.ToString();
+  return FireBaseInfo::dataPath() / FireBaseInfo::nativeFolder / name.ToString();
 }
 
 }  // namespace
 
 std::string CloudPathOf(const PictureName& name) {
-  return fmt::format("{}/{}", kPictureFolder, name.ToString());
+  return fmt::format("{}/{}", FireBaseInfo::nativeFolder, name.ToString());
 }
 
 std::optional<std::string> ReadLocalPicture(const PictureName& name) { return ReadFile(LocalPathOf(name)); }

@@ -43,9 +43,9 @@ struct Island : Tracked {
 int StoredStamp(const std::filesystem::path& file) {
   const StoredSettings settings(file);
   if (!settings.HasKey(DATA::USER)) return kNothingStored;
-  ISaveData slots;
-  for (const char* key : kSaveSlotKeys) slots.Fill(key, settings.GetString(key));
-  const SavedGame game = ReadSavedGame(slots);
+  using SaveExtension::Load;
+  const SavedGame game{Load<ISlimeData>(settings).value(), Load<IBuildingData>(settings).value(),
+                       Load<IActivityData>(settings).value(), Load<UserInfoData>(settings).value()};
   EXPECT_EQ(game.slimes.data.at("0").heart, game.user.adsCount);
   EXPECT_EQ(game.buildings.data.at("0").useSlimeCount, game.user.adsCount);
   EXPECT_EQ(game.activities.data.at("0").at("0").useSlimeCount, game.user.adsCount);

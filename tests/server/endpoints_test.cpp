@@ -17,6 +17,8 @@ using testing::Not;
 
 constexpr std::size_t kLimit = 4 << 20;
 
+int StatusOf(const httplib::Result& result) { return result ? result->status : 0; }
+
 class EndpointsTest : public ServerFixture {
  protected:
   MemberInfoItem SignIn(const HttpFields& query) {
@@ -187,18 +189,13 @@ TEST_F(EndpointsTest, AMemberReachesOnlyTheirOwnPictures) {
 }
 
 TEST_F(EndpointsTest, OddRequestsGetARefusalAndTheServerLivesOn) {
-  const auto status = [](const httplib::Result& result) { return result ? result->status : 0; };
   httplib::Client stranger = Stranger();
-  EXPECT_EQ(status(stranger.Get("/nothing.json")), 404);
-  EXPECT_EQ(status(stranger.Post("/" + std::string(8000, 'a'))), 404);
-  EXPECT_EQ(status(stranger.Get("/game_process.json")), 405);
-  EXPECT_EQ(status(stranger.Post("/game_save.json", httplib::MultipartFormDataItems{{"a", "b"}})), 415);
-  EXPECT_EQ(status(stranger.Post("/game_save.json", std::string(kLimit + 1, 'a'), "text/plain")), 413);
-  EXPECT_EQ(status(stranger.Get("/version.json", {{"Range", "bytes=9000-9001,9500-9600"}})), 200);
-
-  // Small on the wire, and over the limit once it is unpacked.
-  stranger.set_compress(true);
-  EXPECT_EQ(status(stranger.Post("/game_save.json", std::string(kLimit + 1, 'a'), "text/plain")), 413);
+  EXPECT_EQ(StatusOf(stranger.Get("/nothing.json")), 404);
+  EXPECT_EQ(StatusOf(stranger.Post("/" + std::string(8000, 'a'))), 404);
+  EXPECT_EQ(StatusOf(stranger.Get("/game_process.json")), 405);
+  EXPECT_EQ(StatusOf(stranger.Post("/game_save.json", httplib::MultipartFormDataItems{{"a", "b"}})), 415);
+  EXPECT_EQ(StatusOf(stranger.Post("/game_save.json", std::string(kLimit + 1, 'a'), "text/plain")), 413);
+  EXPECT_EQ(StatusOf(stranger.Get("/version.json", {{"Range", "bytes=9000-9001,9500-9600"}})), 200);
 
   for (const char* numbers :
        {"", "&index=0", "&index=x&cashCount=0", "&index=0&cashCount=99999999999", "&index=%"}) {
@@ -206,6 +203,35 @@ TEST_F(EndpointsTest, OddRequestsGetARefusalAndTheServerLivesOn) {
     request.url += fmt::format("&processType=achieve&actionType=request{}", numbers);
     EXPECT_EQ(FromJson<ProcessInfoData>(Fetch(http, request).body).item.resultCode, "004") << numbers;
   }
+}
+
+TEST_F(EndpointsTest, ASmallRequestCannotCostMuchMemoryOrWork) {
+  httplib::Client stranger = Stranger();
+  EXPECT_FALSE(
+      stranger.Get("/version.json", {{"Accept-Encoding", "br, gzip"}})->has_header("Content-Encoding"));
+
+  httplib::Headers manyHeaders;
+  for (int i = 0; i < 20; ++i) manyHeaders.emplace("Filler", std::string(1000, 'a'));
+  EXPECT_NE(StatusOf(stranger.Get("/version.json", manyHeaders)), 200);
+
+  const std::string padded = "{}" + std::string(100'000, ' ');
+  EXPECT_EQ(guest.Act({"store", "buy", 0, 0, "{}"}).item.resultCode, "000");
+  EXPECT_EQ(guest.Act({"store", "buy", 0, 0, padded}).item.resultCode, "004");
+
+  stranger.set_compress(true);
+  EXPECT_NE(StatusOf(stranger.Post("/game_save.json", "a=b", "text/plain")), 200);
+}
+
+TEST_F(EndpointsTest, AMembersPicturesCannotFillTheDiskOrArriveDuringMaintenance) {
+  const auto put = [&] {
+    clock.Advance(TimeSpan::FromSeconds(1));
+    const std::string path = "storage/collectionData/" + PhotoName(0, 0);
+    return Fetch(http, guest.RequestFor(HttpMethod::Put, path, "x")).status;
+  };
+  for (int i = 0; i < 2 * kSlimeKindCount * kPhotoSlotCount; ++i) ASSERT_EQ(put(), 200);
+  EXPECT_EQ(put(), 507);
+  Restart({.maintenanceText = "closed"});
+  EXPECT_EQ(put(), 503);
 }
 
 TEST_F(EndpointsTest, APortInUseIsRefused) {

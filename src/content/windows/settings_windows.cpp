@@ -1,5 +1,7 @@
 #include "content/windows/settings_windows.h"
 
+#include <tuple>
+
 #include "content/hud/hud.h"
 #include "content/intro/loading_screen.h"
 #include "content/ui/windows.h"
@@ -21,7 +23,9 @@ namespace {
 constexpr Vec2 kTile{256, 244};
 constexpr float kTileGap = 20;
 
-SettingPop::Switch SwitchOf(const ButtonWidget& tile) { return {tile.icon, tile.face, tile.caption}; }
+std::tuple<Image*, Image*, VellText*> PartsOf(const ButtonWidget& tile) {
+  return {tile.face, tile.icon, tile.caption};
+}
 
 // Shrinks the tile's icon to make room.
 VellText* TwoLineCaption(const ButtonWidget& tile) {
@@ -47,9 +51,12 @@ SettingPop& BuildSettings(const Hud& hud) {
         .Centered(cell * (kTile + kTileGap))
         .OnClick(window, action);
   };
-  window.bgm = SwitchOf(tile("musicButton", "music_on", style::kYellow, &SettingPop::BgmSoundOnOff));
-  window.effect = SwitchOf(tile("effectsButton", "sound_on", style::kYellow, &SettingPop::EffectSoundOnOff));
-  window.push = SwitchOf(tile("pushButton", "bell_on", style::kYellow, &SettingPop::PushOnOff));
+  std::tie(window.bgmButton, window.bgmIcon, window.bgmText) =
+      PartsOf(tile("musicButton", "music_on", style::kYellow, &SettingPop::BgmSoundOnOff));
+  std::tie(window.effectButton, window.effectIcon, window.effectText) =
+      PartsOf(tile("effectsButton", "sound_on", style::kYellow, &SettingPop::EffectSoundOnOff));
+  std::tie(window.pushButton, window.pushIcon, window.pushText) =
+      PartsOf(tile("pushButton", "bell_on", style::kYellow, &SettingPop::PushOnOff));
 
   const ButtonWidget mail = tile("mailButton", "mail", style::kRed, &SettingPop::PostShow);
   mail.caption->SetText("우편함");
