@@ -2,6 +2,7 @@
 
 #include "content/activities/activity_spots.h"
 #include "content/effects/effects.h"
+#include "content/extras/extras.h"
 #include "content/hud/hud.h"
 #include "content/island/island.h"
 #include "content/offers/offers.h"
@@ -80,6 +81,8 @@ Routine BuildIslandScene(Node& scene) {
   BuildEffects(root, game);
   BuildPresents(root, game);
   BuildPaperItems(root, game);
+  BuildMoveMarker(root, game);
+  BuildAnimalStand(root, game);
   co_await NextFrame();
 
   const Hud hud = BuildHud(root, game);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "base/log.h"
@@ -69,8 +70,9 @@ Cost GameManager::GetSlimeNowRewardValue(int index, std::string_view strIndex) c
 Cost GameManager::GetSlimelevelUpValue(int index, std::string_view strIndex, int count) const {
   const int level = mSlime.data.at(strIndex).level;
   Cost price;
-  for (int step = 0; step < count; ++step)
+  for (int step = 0; step < count; ++step) {
     price = price + SlimeLevelUpCalculator(BaseValue(index), level + step);
+  }
   return price;
 }
 

@@ -5,15 +5,16 @@
 // A key is the decimal text of an index. One key names a slime's record, controller, bubbles and timer.
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/signal.h"
+#include "core/nav_layer.h"
 #include "core/scene_references.h"
 #include "data/game_records.h"
 #include "engine/scene/engine.h"
@@ -32,7 +33,6 @@ class SpeakUi;
 class Sprite;
 enum class ARCH_TYPE;
 enum class GOODS_TYPE;
-enum class NAV_LAYER_TYPE;
 struct PushMessage;
 
 class GameManager : public Component, public Single<GameManager>, public SceneReferences {
@@ -93,6 +93,8 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   // A walkable point of the open island: near a wander point, or the wander point itself.
   Vec3 RandomMapLocation() const;
   Vec3 RandomMapStartLocation() const;
+  // Lists the slimes' records in the log, and changes nothing.
+  void LoadSlime() const;
 
   // Time: core/main_loop.cpp.
 
@@ -161,7 +163,9 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void BackgroundLevelUp();
   void BackgroundEffect();
   void BuildingBuy(int index, std::string_view strIndex);
+  // The key is a copy, because the caller's may belong to what is removed.
   void RemoveSlime(std::string index);
+  // The stand always shows its first model.
   void AnimalModelShow(int index);
   void AnimalModelHide();
 
@@ -223,16 +227,20 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   static Vec2 GetPackageIconSize(int index);
   static const Sprite& GetGoodsIcon(GOODS_TYPE type);
 
-  // Where slimes may walk and how they look: core/slime_choices.cpp. The masks are set when the hub wakes.
+  // Where slimes and animals may walk: core/nav_masks.cpp.
 
-  int defaultLayer = 0;
-  int mBuildingNavLayer = 0;
-  int mBG1NavLayer = 0;
-  int allBgLayer = 0;
-  int animalBgLayer = 0;
+  static constexpr AreaMask defaultLayer = AreaBit(NAV_LAYER::BuildingEntry);
+  static constexpr AreaMask mBuildingNavLayer = AreaBit(NAV_LAYER::Building);
+  static constexpr AreaMask mBG1NavLayer = NAV_LAYER::Lands({0});
+  static constexpr AreaMask allBgLayer = NAV_LAYER::Lands({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  static constexpr AreaMask animalBgLayer = NAV_LAYER::Lands({0, 2, 3, 4, 6, 7});
 
+  // At the player's background level.
   int GetNavLayer(NAV_LAYER_TYPE type) const;
   int GetAnimalNavLayer() const;
+
+  // The draws that vary how slimes look: core/slime_looks.cpp.
+
   static std::string GetSlimeWalkType();
   static std::shared_ptr<const Material> GetSlimeMat(SLIME_TYPE type);
   static SLIME_TYPE RandSlimeType(SLIME_TYPE type);
@@ -298,6 +306,7 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void OnApplicationQuit() override;
 
   Routine GameStart();
+  void DataTypeInitialize();
   void LoadRecords();
   void Initialized();
   void InitializeEnded();
@@ -316,6 +325,7 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void SetHearts(const Cost& hearts, bool redraw);
   void RaiseSlimeLevel(std::string_view strIndex, int levels);
   static void Vacate(BuildingData& ride);
+  void GiveUpPlace(const SlimeData& slime);
   bool SeatIsTaken(const BuildingData& ride, int seat) const;
   void ClaimFreeCash(int index);
   Routine SkillHeartPlusAction(Cost tickCost, int count, float time);

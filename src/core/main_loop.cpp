@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "core/dispatcher.h"
@@ -58,8 +59,9 @@ void RunCooldowns(GameManager& game, float seconds) {
     if (!game.mStoreUi->isShow) Announce(game, CHAT_TYPE::CASH_ADS, 0, BADGE_KEY::STORE_CASH);
   }
   for (int row = 0; row < std::ssize(user.skillCooltime); ++row) {
-    if (Expires(user.skillCooltime[row], seconds))
+    if (Expires(user.skillCooltime[row], seconds)) {
       Announce(game, CHAT_TYPE::SKILL_COOLTIME, row, BADGE_KEY::MENU_SKILL);
+    }
   }
   for (int row = 0; row < std::ssize(user.upgradeCooltime); ++row) {
     if (!Expires(user.upgradeCooltime[row], seconds)) continue;

@@ -1,6 +1,8 @@
 // The areas that the island's navigation mesh is cut into.
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/navigation/nav_geometry.h"
 
 namespace pluvenna {
@@ -21,6 +23,12 @@ struct NAV_LAYER {
 
   // The land that a background level opens.
   static constexpr int OfLevel(int level) { return BG1 + level; }
+
+  static constexpr AreaMask Lands(std::initializer_list<int> levels) {
+    AreaMask mask = 0;
+    for (const int level : levels) mask |= AreaBit(OfLevel(level));
+    return mask;
+  }
 };
 
 enum class NAV_LAYER_TYPE { DEFAULT, BUILDING_IN, BUILDING_OUT };

@@ -22,7 +22,7 @@ void NavmeshCtrl::Action() {
   Switch(onObj, true);
   mSurface->BuildNavMesh();
 
-  for (size_t i = 0; i < onOffObj.size(); ++i) onOffObj[i]->SetActive(onOffFlag[i]);
+  for (std::size_t i = 0; i < onOffObj.size(); ++i) onOffObj[i]->SetActive(onOffFlag[i]);
   Switch(OffObj, true);
   Switch(onObj, false);
 }

@@ -59,6 +59,15 @@ void GameManager::BuildingOut(std::string_view buildingIndex) {
 
 void GameManager::Vacate(BuildingData& ride) { Clear(ride); }
 
+// The seat of a running ride stays reserved until the ride's end frees them all.
+void GameManager::GiveUpPlace(const SlimeData& slime) {
+  if (IsActivityStep(slime.state)) ActivityOut(slime.actStrIndex, slime.actStrSubIndex);
+  if (!IsRideStep(slime.state)) return;
+  BuildingData& ride = mBuilding.data.at(slime.buildStrIndex);
+  const bool inParty = ride.moveSlime.erase(slime.strIndex) || ride.useSlime.erase(slime.strIndex);
+  if (inParty && slime.state != FSM::BD_PARENT_START) --ride.useSlimeCount;
+}
+
 void GameManager::ActionEnd(std::string_view slimeIndex) {
   mSlime.data.at(slimeIndex).actionTimer = DataManager::Instance->mGlobalBlanceData.actionTimer;
 }

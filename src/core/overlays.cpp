@@ -24,9 +24,7 @@ bool GameManager::IsPointerOverUIObjectCamera() {
   return topmost && topmost->GetNode().layer != kInGameUiLayer;
 }
 
-void GameManager::PostProcessingOnOff() {
-  if (postProcess) postProcess->SetEnabled(!postProcess->Enabled());
-}
+void GameManager::PostProcessingOnOff() { postProcess->SetEnabled(!postProcess->Enabled()); }
 
 int GameManager::countDigit(long long n) {
   int digits = 0;

@@ -1,3 +1,5 @@
+#include "base/enum_names.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "core/game_manager.h"
 #include "core/slime_ctrl.h"
@@ -26,9 +28,14 @@ constexpr float kSnapDistance = 0.1f;
 // Only one draw in thirty or forty lands that close to the ground, so the limit is generous.
 constexpr int kMostDraws = 400;
 
+template <class Bubble>
+Bubble& TakeBubble(std::string_view pool, Node& parent) {
+  Node& node = *PoolingManager::Instance->Instantiate(pool, 1, parent);
+  return *node.Get<Bubble>();
+}
+
 SpeakUi& MakeSpeechBubble(int index, const std::string& key) {
-  Node& parent = *InGameCanvas::Instance->speakParent;
-  SpeakUi& bubble = *PoolingManager::Instance->Instantiate(PoolingData::SPEAK_UI, 1, parent)->Get<SpeakUi>();
+  auto& bubble = TakeBubble<SpeakUi>(PoolingData::SPEAK_UI, *InGameCanvas::Instance->speakParent);
   bubble.slimeIndex = index;
   bubble.slimeStringIndex = key;
   bubble.Initialize(StringData::EMPTY);
@@ -36,20 +43,13 @@ SpeakUi& MakeSpeechBubble(int index, const std::string& key) {
 }
 
 SpeakHeartUi& MakeHeartBubble(int index, const std::string& key) {
-  Node& parent = *InGameCanvas::Instance->heartParent;
-  auto& bubble =
-      *PoolingManager::Instance->Instantiate(PoolingData::SPEAK_HEART_UI, 1, parent)->Get<SpeakHeartUi>();
+  auto& bubble = TakeBubble<SpeakHeartUi>(PoolingData::SPEAK_HEART_UI, *InGameCanvas::Instance->heartParent);
   bubble.index = index;
   bubble.strIndex = key;
   bubble.Show();
   bubble.HeartHide();
   bubble.FocusingRel();
   return bubble;
-}
-
-// A slime that was saved before its first frame has a rotation of all zeros, which normalises to none.
-void PlaceRestored(SlimeCtrl& slime, const SlimeData& record, Vec3 position) {
-  slime.Initialize(record.index, position, glm::normalize(record.rot));
 }
 
 void Wander(SlimeCtrl& slime) {
@@ -82,8 +82,7 @@ void GameManager::Restore(SlimeCtrl& slime, SlimeData& record) {
   if (IsActivityStep(record.state)) {
     ResumeActivity(slime, record);
   } else if (!IsRideStep(record.state) || !RejoinRide(slime, record)) {
-    PlaceRestored(slime, record, RandomMapStartLocation());
-    record.isJump = false;
+    slime.Initialize(record.index, RandomMapStartLocation(), record.rot);
     Wander(slime);
   }
   if (record.heartTimer <= 0) {
@@ -94,7 +93,8 @@ void GameManager::Restore(SlimeCtrl& slime, SlimeData& record) {
 
 void GameManager::ResumeActivity(SlimeCtrl& slime, SlimeData& record) {
   const Node& spot = mActivityCtrl.at(record.actStrIndex).at(record.actStrSubIndex)->GetNode();
-  PlaceRestored(slime, record, std::exchange(record.isJump, false) ? spot.Position() : record.pos);
+  // A jump cannot be taken up in the middle, so the slime is spared the rest of its way.
+  slime.Initialize(record.index, record.isJump ? spot.Position() : record.pos, record.rot);
   record.fsm.push_front(record.state);
   slime.FsmActionQueue();
 }
@@ -102,25 +102,16 @@ void GameManager::ResumeActivity(SlimeCtrl& slime, SlimeData& record) {
 // A rider starts its script over. A seat can have two claimants, one just leaving and one on its way, so
 // the later one takes another seat if there is one.
 bool GameManager::RejoinRide(SlimeCtrl& slime, SlimeData& record) {
-  BuildingData& ride = mBuilding.data.at(record.buildStrIndex);
+  const BuildingData& ride = mBuilding.data.at(record.buildStrIndex);
   const std::vector<BuildingOrder>& seats = mBuildingCtrl.at(record.buildStrIndex)->order;
   const bool built = SecurityManager::Instance->mSecurityData.buildComplete[ride.index];
   if (!built || FreeSeatCount(ride) <= 0) return false;
 
   const int claimed = record.buildingOrder;
-  if (claimed < 0 || claimed >= std::ssize(seats) || SeatIsTaken(ride, claimed))
-    record.buildingOrder = FreeSeat(ride);
-  ride.moveSlime.Add(record.strIndex, true);
-  ++ride.useSlimeCount;
-
-  const std::vector<BuildingActionData>& steps = seats[record.buildingOrder].actionData;
-  PlaceRestored(slime, record, steps.front().obj->Position());
-  record.isJump = false;
-  record.actionMove = true;
-  record.buildingFsmIndex = 0;
-  record.fsm.clear();
-  for (const BuildingActionData& step : steps) record.fsm.push_back(step.type);
-  slime.FsmActionQueue();
+  const bool keepsSeat = claimed >= 0 && claimed < std::ssize(seats) && !SeatIsTaken(ride, claimed);
+  const int seat = keepsSeat ? claimed : FreeSeat(ride);
+  slime.Initialize(record.index, seats[seat].actionData.front().obj->Position(), record.rot);
+  slime.JoinRide(record.buildStrIndex, seat);
   return true;
 }
 
@@ -135,17 +126,22 @@ void GameManager::RestoreSlimes() {
   for (const auto& [key, slime] : mSlimeCtrl) Wander(*slime);
 }
 
+void GameManager::LoadSlime() const {
+  for (const auto& [key, slime] : mSlime.data)
+    Log("Slime {}: level {}, {}", key, slime.level, EnumName(slime.state));
+}
+
 Vec3 GameManager::RandomMapLocation() const { return RandomPointNearMarker(kWanderRadius); }
 Vec3 GameManager::RandomMapStartLocation() const { return RandomPointNearMarker(0); }
 
 Vec3 GameManager::RandomPointNearMarker(float radius) const {
+  const NavMesh& mesh = *NavSurface::CurrentMesh();
   Random& random = SharedRandom();
   Vec3 marker{};
   for (int draw = 0; draw < kMostDraws; ++draw) {
     marker = random.Pick(mRandomPosition[random.Int(0, mUserInfoData.backgroundlevel + 1)]).position;
     const Vec3 candidate = marker + radius * random.InsideUnitSphere();
-    if (const auto ground = NavSurface::CurrentMesh()->SamplePosition(candidate, kSnapDistance, allBgLayer))
-      return *ground;
+    if (const auto ground = mesh.SamplePosition(candidate, kSnapDistance, allBgLayer)) return *ground;
   }
   return marker;
 }

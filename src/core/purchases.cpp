@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "core/slime_anim.h"
 #include "core/slime_ctrl.h"
 #include "core/speak_heart_ui.h"
 #include "core/speak_ui.h"
@@ -8,6 +9,7 @@
 #include "world/building_ctrl.h"
 #include "world/camera_controller.h"
 #include "world/pooling_manager.h"
+#include "world/rainbow_tree_ctrl.h"
 
 namespace pluvenna {
 namespace {
@@ -71,6 +73,9 @@ void GameManager::RemoveSlime(std::string index) {
   if (SlimeCtrl** slime = mSlimeCtrl.Find(index)) {
     CameraController& camera = *CameraController::Instance;
     if (camera.mSlime == *slime) camera.SlimeFocusEnd();
+    GiveUpPlace((*slime)->Record());
+    // The tree waits for the end of the newborn's animation, which will not come now.
+    if ((*slime)->trigName == SLIMEANIM::CREATE) mRainbowTreeCtrl->Hide();
     pools.Destroy((*slime)->GetNode(), PoolingData::SLIME);
   }
   if (SpeakUi** speech = mSpeakUi.Find(index)) pools.Destroy((*speech)->GetNode(), PoolingData::SPEAK_UI);

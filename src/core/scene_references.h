@@ -43,6 +43,7 @@ class SettingPop;
 class SkillLevelupPop;
 class SkillUi;
 class SlimeLevelUi;
+class SlimeMoveCtrl;
 class SpeakUi;
 class StoreUi;
 class TopUi;
@@ -69,7 +70,9 @@ struct SceneReferences {
   PaperAirplaineCtrl* mPaperAirplaineCtrl = nullptr;
   RainbowTreeCtrl* mRainbowTreeCtrl = nullptr;
   Camera* captureCamera = nullptr;
+  // An effect over the whole picture of the island. It starts switched off.
   Component* postProcess = nullptr;
+  SlimeMoveCtrl* mSlimeMoveCtrl = nullptr;
   Node* mSlimeParent = nullptr;
   // By background level.
   std::vector<BackgroundCtrl*> mBackgroundCtrl;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "core/slime_ctrl.h"
@@ -27,8 +28,6 @@ constexpr std::array<Skill, kSkillCount> kSkills{{
     {&EffectManager::WindLightEffectShow, 5},
 }};
 
-// The upgrade whose value is the percentage taken off every cooldown.
-constexpr int kCooldownUpgrade = 2;
 constexpr float kPercent = 0.01f;
 constexpr float kTutorialCooldown = 5;
 

@@ -1,4 +1,5 @@
-// Receives the events of the fusion clips, which have no effect on the slime.
+// Receives the events of the fusion clips, which have no effect on the slime. It sits beside the skin's
+// animator.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -14,6 +15,9 @@ class SlimeAnimationCtrl : public Component {
   void FusionReceiveActionEnd() {}
   void FusionSendEnd() {}
   void FusionActionEnd() {}
+
+ private:
+  void Start() override;
 };
 
 }  // namespace pluvenna

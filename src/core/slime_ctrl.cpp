@@ -1,9 +1,10 @@
 #include "core/slime_ctrl.h"
 
+#include <utility>
+
 #include "base/random.h"
 #include "core/game_manager.h"
 #include "core/intro_slime_anim_ctrl.h"
-#include "core/nav_layer.h"
 #include "core/slime_anim.h"
 #include "core/slime_input_ctrl.h"
 #include "core/slime_setting.h"

@@ -59,10 +59,12 @@ class SlimeCtrl : public Component {
   // The trigger or state that was played last.
   std::string trigName;
 
-  // For the island, where the kind's record must exist. A kind without a skin wears the first one.
+  // For the island, where the kind's record must exist. A kind without a skin wears the first one. The
+  // slime stands still, with any saved jump forgotten.
   void Initialize(int index, Vec3 pos, Quat rot);
   // For the intro: a slime with no record, no navigation and no touch.
   void IntroInitialize(int index);
+  // Forgets a pending press.
   void Initialize() { touch.Cancel(); }
   // Takes the record's placement and puts no skin on.
   void Load(int index);
@@ -87,6 +89,7 @@ class SlimeCtrl : public Component {
 
   // The queue of states: core/slime_states.cpp.
 
+  // The state that the last step looked at, and the movement that it left.
   FSM peekState{};
   MOVE targetMov = MOVE::STOP;
 
@@ -94,6 +97,7 @@ class SlimeCtrl : public Component {
   void FsmInsertQueue(FSM fsm, bool action);
   // Also cancels the slime's timer.
   void FsmClearQueue();
+  // Undoes what the state being left has switched off.
   void FsmActionExit(FSM state);
   // Takes one step. A state with no action stays at the head of the queue.
   void FsmActionQueue();
@@ -104,12 +108,14 @@ class SlimeCtrl : public Component {
   // Stops a wandering slime and turns it to the camera; any other is left alone.
   void Select();
   void Deselect();
+  // Parks the slime until its queue is rewritten.
   void BuildingOut();
 
   // Rides: core/slime_ride_steps.cpp.
 
-  // Reserves a seat, which must be free, and starts on its script.
+  // Reserves the ride's first free seat, of which there must be one, and starts on its script.
   void MoveBuilding(const std::string& buildingIndex);
+  void JoinRide(const std::string& buildingIndex, int seat);
 
   // Activities: core/slime_activity_steps.cpp.
 
@@ -153,6 +159,11 @@ class SlimeCtrl : public Component {
   void MoveModeEnd();
   // A selected slime reacts to a heart tap.
   void SlimeSelectTouch();
+  // The slime's own node has nothing to touch; presses reach it through its skin's SlimeInputCtrl.
+  void OnPointerClick() {}
+  void OnPointerDown() {}
+  void OnPointerEnter() {}
+  void OnPointerUp() {}
 
   // Photo moments: core/slime_photo_moments.cpp.
 
@@ -187,7 +198,7 @@ class SlimeCtrl : public Component {
   void ShedSkin();
   void Place(Vec3 pos, Quat rot);
   void PlayState(std::string_view state, float normalizedTime = 0);
-  Node& Prop(PARTS kind) const { return *parts[static_cast<size_t>(kind)]; }
+  Node& Prop(PARTS kind) const { return *parts[static_cast<std::size_t>(kind)]; }
   void AttachProp(PARTS kind, Node& holder, bool shown) const;
 
   // Each of the three performs a state that has been taken off the queue, and says whether the next step

@@ -7,6 +7,7 @@
 namespace pluvenna {
 
 void SlimeInputCtrl::Start() {
+  // A skin that only sits for a portrait has no slime.
   if (!slime) return;
   Collider& collider = *GetNode().Get<Collider>();
   collider.pointerPressed.Subscribe(*this, [this] { slime->MouseDown(); });

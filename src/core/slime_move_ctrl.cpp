@@ -1,5 +1,6 @@
 #include "core/slime_move_ctrl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game_manager.h"
@@ -41,9 +42,14 @@ Vec3 Swing(Vec3 from, Vec3 to, float fraction) {
 }
 
 bool IsDropTarget(const Node& object, Vec3 point) {
-  if (object.tag == "Pot" || object.tag == "Gargo" || object.tag == "Rides") return true;
-  return object.tag == "Building" && NavSurface::CurrentMesh()->SamplePosition(
-                                         point, kRideAreaReach, GameManager::Instance->mBuildingNavLayer);
+  if (object.tag == "Pot" || object.tag == "Gargo" || object.tag == SlimeMoveCtrl::kRideTag) return true;
+  const NavMesh& mesh = *NavSurface::CurrentMesh();
+  return object.tag == "Building" &&
+         mesh.SamplePosition(point, kRideAreaReach, GameManager::mBuildingNavLayer);
+}
+
+void Wear(Renderer& marker, MarkerLook look) {
+  marker.material = DataManager::Instance->mSlimeSelectMat[look];
 }
 
 }  // namespace
@@ -60,15 +66,13 @@ void SlimeMoveCtrl::Hide() {
   GameManager::Instance->mSlimeMoveSpeakUi->Hide();
 }
 
-void SlimeMoveCtrl::SlimeNormalChange() {
-  render->material = DataManager::Instance->mSlimeSelectMat[kNormal];
-}
-void SlimeMoveCtrl::SlimeRedChange() { render->material = DataManager::Instance->mSlimeSelectMat[kRed]; }
-void SlimeMoveCtrl::SlimeGreenChange() { render->material = DataManager::Instance->mSlimeSelectMat[kGreen]; }
+void SlimeMoveCtrl::SlimeNormalChange() { Wear(*render, kNormal); }
+void SlimeMoveCtrl::SlimeRedChange() { Wear(*render, kRed); }
+void SlimeMoveCtrl::SlimeGreenChange() { Wear(*render, kGreen); }
 
 void SlimeMoveCtrl::Start() {
-  GetNode().Get<Collider>()->pointerPressed.Subscribe(*this,
-                                                      [] { CameraController::Instance->mSlimeFocus = true; });
+  Collider& collider = *GetNode().Get<Collider>();
+  collider.pointerPressed.Subscribe(*this, [] { CameraController::Instance->mSlimeFocus = true; });
 }
 
 void SlimeMoveCtrl::Update() {
@@ -102,7 +106,7 @@ void SlimeMoveCtrl::Drag() {
   if (!ride) return SlimeNormalChange();
   hitBuildIndex = ride->index;
   hitBuildMove = game.IsBuildingInsert(hitBuildIndex);
-  hitBuildMove ? SlimeGreenChange() : SlimeRedChange();
+  Wear(*render, hitBuildMove ? kGreen : kRed);
 }
 
 void SlimeMoveCtrl::DrawArc(Vec3 point, Vec3 lift) const {
@@ -114,6 +118,7 @@ void SlimeMoveCtrl::DrawArc(Vec3 point, Vec3 lift) const {
   const Vec3 center = (start + end) / 2.0f - kUp * (chord - kArcCenterRise);
 
   LineRenderer& line = *camera.line;
+  line.SetEnabled(true);
   line.properties.Set("_RepeatCount", std::trunc(chord) * kDashesPerUnit);
   line.positions.resize(kArcPoints);
   for (int i = 0; i < kArcPoints; ++i) {

@@ -11,6 +11,9 @@ class Renderer;
 
 class SlimeMoveCtrl : public Component {
  public:
+  // The tag of a collider that stands for the ride above it in the tree.
+  static constexpr const char* kRideTag = "Rides";
+
   // What is placed under the pointer, and what draws it.
   Node* trs = nullptr;
   Renderer* render = nullptr;

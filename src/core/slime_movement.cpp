@@ -81,9 +81,9 @@ void SlimeCtrl::ForceRun() {
 Vec3 SlimeCtrl::GetRandomLocation() const {
   const NavMesh& mesh = *NavSurface::CurrentMesh();
   const NavMesh::Triangulation ground = mesh.Triangulate();
-  const auto drawCorner = [&ground] {
-    return ground
-        .vertices[ground.indices[SharedRandom().Int(0, static_cast<int>(ground.indices.size()) - 3)]];
+  const int lastTriangle = static_cast<int>(ground.indices.size()) - 3;
+  const auto drawCorner = [&] {
+    return ground.vertices[ground.indices[SharedRandom().Int(0, lastTriangle)]];
   };
 
   Vec3 corner{};

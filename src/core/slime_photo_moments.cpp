@@ -29,8 +29,9 @@ void OfferFirstMissing(const SlimeCtrl& slime, Predicate fits) {
 }  // namespace
 
 void SlimeCtrl::PhotoModeActivity() {
-  if (Record().state == FSM::AC_ANIMATION && Record().photoTimingType != PHOTO_TIMING_TYPE::END)
+  if (Record().state == FSM::AC_ANIMATION && Record().photoTimingType != PHOTO_TIMING_TYPE::END) {
     OfferActivityPhoto();
+  }
 }
 
 void SlimeCtrl::PhotoModeRides() {
@@ -51,7 +52,7 @@ void SlimeCtrl::CollectionEnd() {
 }
 
 void SlimeCtrl::OfferPhotoOnEntry() {
-  if (!IsFocused() || !SecurityManager::Instance->mGameInfoData.serverCheck) return;
+  if (!IsFocused() || !GameManager::Online()) return;
   GameManager::Instance->mCollectionButtonCtrl->Hide();
   PhotoModeRides();
   // A kind that has no page in the account yet is offered its picture even after the moment.

@@ -7,22 +7,21 @@
 #include "world/building_ctrl.h"
 
 namespace pluvenna {
-namespace {
-
-constexpr float kSpeechSeconds = 1.5f;
-
-}  // namespace
 
 void SlimeCtrl::MoveBuilding(const std::string& buildingIndex) {
-  GameManager& game = *GameManager::Instance;
-  BuildingData& ride = game.mBuilding.data.at(buildingIndex);
+  const GameManager& game = *GameManager::Instance;
+  JoinRide(buildingIndex, game.FreeSeat(game.mBuilding.data.at(buildingIndex)));
+}
+
+void SlimeCtrl::JoinRide(const std::string& buildingIndex, int seat) {
+  BuildingData& ride = GameManager::Instance->mBuilding.data.at(buildingIndex);
   SlimeData& record = Record();
   record.moveType = MOVE_TYPE::BUILDING;
   record.actionMove = true;
   record.buildIndex = std::stoi(buildingIndex);
   record.buildStrIndex = buildingIndex;
   record.buildingFsmIndex = 0;
-  record.buildingOrder = game.FreeSeat(ride);
+  record.buildingOrder = seat;
   ride.moveSlime.Add(mStrIndex, true);
   ++ride.useSlimeCount;
 
@@ -50,7 +49,7 @@ bool SlimeCtrl::PerformRideStep(FSM state) {
       return false;
     case FSM::BD_SPEAK:
       record.move = MOVE::STOP;
-      game.mSpeakUi.at(mStrIndex)->Show(step.speakText, kSpeechSeconds);
+      game.mSpeakUi.at(mStrIndex)->Show(step.speakText, SpeakUi::kLineSeconds);
       return true;
     case FSM::BD_DELAY:
       Stand(walkType);

@@ -38,10 +38,11 @@ class SlimeSetting : public Component {
   std::shared_ptr<const Material> slimeMat;
   Vec3 scale{0.1792f};
 
-  // Fills the references above from a bare model below this node, whose bones bear the standard names.
+  // Fills the references above from a bare model below this node, whose bones bear the standard names. A
+  // design tool: core/skin_set_up.cpp.
   void Setting();
 
-  Node& Attachment(PARTS_PARENT point) const { return *partsParent[static_cast<size_t>(point)]; }
+  Node& Attachment(PARTS_PARENT point) const { return *partsParent[static_cast<std::size_t>(point)]; }
 
   void CreateEnd();
   void ActivityAnimEnd();

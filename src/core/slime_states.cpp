@@ -6,7 +6,6 @@
 #include "core/speak_heart_ui.h"
 #include "engine/navigation/nav_agent.h"
 #include "holders/data_manager.h"
-#include "world/effect_manager.h"
 
 namespace pluvenna {
 namespace {
@@ -185,12 +184,7 @@ void SlimeCtrl::FinishErrand() {
   GameManager& game = *GameManager::Instance;
   walkType = GameManager::GetSlimeWalkType();
   game.ActionEnd(mStrIndex);
-
-  // The counters are redrawn when the flying heart lands.
-  const Cost reward = game.GetSlimeRewardValue(mIndex, mStrIndex);
-  game.PlusHeart(reward, false);
-  EffectManager::Instance->HeartEffectShow(game.mSpeakHeartUi.at(mStrIndex)->GetNode().LocalPosition(),
-                                           reward.toText());
+  game.mSpeakHeartUi.at(mStrIndex)->PayReward();
 }
 
 }  // namespace pluvenna

@@ -6,7 +6,6 @@
 #include "core/speak_heart_ui.h"
 #include "engine/animation/animator.h"
 #include "screens/collection_button_ctrl.h"
-#include "services/security_manager.h"
 #include "world/camera_controller.h"
 
 namespace pluvenna {
@@ -38,7 +37,7 @@ void SlimeCtrl::TouchDown() {
   camera.SlimeFocusZoom(Bone());
 
   game.mCollectionButtonCtrl->Hide();
-  if (SecurityManager::Instance->mGameInfoData.serverCheck) {
+  if (GameManager::Online()) {
     PhotoModeActivity();
     PhotoModeRides();
   }

@@ -1,5 +1,8 @@
 #include "core/speak_heart_ui.h"
 
+#include <array>
+#include <utility>
+
 #include "base/random.h"
 #include "core/game_manager.h"
 #include "core/slime_ctrl.h"
@@ -11,14 +14,11 @@
 #include "world/audio_manager.h"
 #include "world/camera_controller.h"
 #include "world/effect_manager.h"
-#include "world/photo_mode_ctrl.h"
 
 namespace pluvenna {
 namespace {
 
 constexpr int kFullGauge = 100;
-constexpr float kTapGuardAfterPayout = 0.3f;
-constexpr float kSpeechSeconds = 1.5f;
 constexpr std::array kVoices{AUDIO_STATE::SLIME_SPEAK_001, AUDIO_STATE::SLIME_SPEAK_002,
                              AUDIO_STATE::SLIME_SPEAK_003};
 
@@ -26,9 +26,9 @@ constexpr std::array kVoices{AUDIO_STATE::SLIME_SPEAK_001, AUDIO_STATE::SLIME_SP
 const StringData::Lines* LinesFor(const SlimeData& slime) {
   const FSM state = slime.state;
   if (state == FSM::AC_ENTRY_POINT) return &StringData::ACTIVITY_ENTRY.at(slime.actIndex);
-  if (state >= FSM::AC_IN && state <= FSM::AC_END) return &StringData::ACTIVITY_USING.at(slime.actIndex);
+  if (IsActivityStep(state)) return &StringData::ACTIVITY_USING.at(slime.actIndex);
   if (state == FSM::BD_ENTRY_POINT) return &StringData::RIDES_ENTRY.at(slime.buildIndex);
-  if (state > FSM::BD_ENTRY_POINT && state <= FSM::BD_INSERT_HEART) return &StringData::RIDES_USING.at(slime.buildIndex);
+  if (IsRideStep(state)) return &StringData::RIDES_USING.at(slime.buildIndex);
   if (state == FSM::RAIN_SKILL_WAIT) return &StringData::SKILL_USING1;
   if (state == FSM::SHOOT_SKILL_WAIT) return &StringData::SKILL_USING2;
   if (state == FSM::WIND_SKILL_WAIT) return &StringData::SKILL_USING3;
@@ -69,7 +69,7 @@ void SpeakHeartUi::ClickUp() { Slime().ClickUp(); }
 
 void SpeakHeartUi::Click() {
   const GameManager& game = *GameManager::Instance;
-  if (game.slimeTouchDelay > 0 || game.mPhotoModeCtrl->isShow || Slime().Record().heartTimer > 0) return;
+  if (game.slimeTouchDelay > 0 || game.InPhotoMode() || Slime().Record().heartTimer > 0) return;
   if (CameraController::Instance->mSlime == &Slime()) return ClickAction();
   if (game.ShowingUi()) return;
   GetNode().SetAsLastSibling();
@@ -78,8 +78,9 @@ void SpeakHeartUi::Click() {
 
 void SpeakHeartUi::ClickAction() {
   SlimeData& record = Slime().Record();
-  EffectManager::Instance->HeartTouchEffectShow(GetNode().LocalPosition(), record.heart);
-  record.heart >= kFullGauge ? PayOut(record) : Fill(record);
+  EffectManager::Instance->HeartTouchEffectShow(GetNode().LocalPosition(), 1);
+  if (record.heart >= kFullGauge) return PayOut(record);
+  Fill(record);
 }
 
 void SpeakHeartUi::Fill(SlimeData& record) {
@@ -96,20 +97,23 @@ void SpeakHeartUi::Fill(SlimeData& record) {
 void SpeakHeartUi::Speak(const SlimeData& record) const {
   AudioManager::Instance->OneShotAudio(SharedRandom().Pick(kVoices), 1);
   if (const StringData::Lines* lines = LinesFor(record)) {
-    GameManager::Instance->mSpeakUi.at(strIndex)->Show(SharedRandom().Pick(*lines), kSpeechSeconds);
+    GameManager::Instance->mSpeakUi.at(strIndex)->Show(SharedRandom().Pick(*lines), SpeakUi::kLineSeconds);
   }
 }
 
-void SpeakHeartUi::PayOut(SlimeData& record) {
+// The counter catches up when the flying hearts reach it.
+void SpeakHeartUi::PayReward() const {
   GameManager& game = *GameManager::Instance;
-  PlayUiButtonSound();
-  game.slimeTouchDelay = kTapGuardAfterPayout;
-  Slime().SlimeSelectTouch();
-
-  // The counter catches up when the flying hearts reach it.
   const Cost reward = game.GetSlimeRewardValue(index, strIndex);
   game.PlusHeart(reward, false);
   EffectManager::Instance->HeartEffectShow(GetNode().LocalPosition(), reward.text());
+}
+
+void SpeakHeartUi::PayOut(SlimeData& record) {
+  PlayUiButtonSound();
+  GameManager::Instance->slimeTouchDelay = GameManager::kTouchPause;
+  Slime().SlimeSelectTouch();
+  PayReward();
 
   record.heart = 0;
   record.heartTimer = DataManager::Instance->mGlobalBlanceData.heartTimer;

@@ -1,5 +1,6 @@
 // A slime's name tag and heart gauge. The gauge appears when the slime's heart timer has run out; taps fill
-// it, and a tap on a full one pays the slime's reward. Each slime has one from the pool; InGameCanvas places it.
+// it, and a tap on a full one pays the slime's reward. Each slime has one from the pool; InGameCanvas places
+// it.
 #pragma once
 
 #include <string>
@@ -38,7 +39,10 @@ class SpeakHeartUi : public Component {
   void Click();
   void ClickAction();
 
-  // A press elsewhere on the bubble is a press on the slime.
+  // Adds the slime's reward to the player's hearts, and sends it flying from here to the counter.
+  void PayReward() const;
+
+  // For a part of the bubble that should count as the slime itself.
   void ClickDown();
   void ClickUp();
   void Drag() {}

@@ -15,6 +15,9 @@ class VellText;
 
 class SpeakUi : public Component {
  public:
+  // How long anything that a slime says stays up.
+  static constexpr float kLineSeconds = 1.5f;
+
   int slimeIndex = 0;
   std::string slimeStringIndex;
   bool isShow = false;

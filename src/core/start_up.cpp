@@ -1,9 +1,9 @@
+#include <algorithm>
 #include <utility>
 
 #include "base/log.h"
 #include "base/text_format.h"
 #include "core/game_manager.h"
-#include "core/nav_layer.h"
 #include "holders/data_manager.h"
 #include "holders/image_manager.h"
 #include "holders/save_extension.h"
@@ -33,12 +33,6 @@ constexpr int kStartingHearts = 300;
 // The photo-book tiers that bring the two paper incomes to the island.
 constexpr int kBoatTier = 6;
 constexpr int kAirplaneTier = 12;
-
-int MaskOfLevels(std::initializer_list<int> levels) {
-  AreaMask mask = 0;
-  for (const int level : levels) mask |= AreaBit(NAV_LAYER::OfLevel(level));
-  return static_cast<int>(mask);
-}
 
 template <class... Holder>
 bool AreReady() {
@@ -101,12 +95,6 @@ void GameManager::Awake() {
   Engine::Instance->targetFrameRate = kFrameRate;
   Engine::Instance->runInBackground = true;
   for (Node* node : initialObj) node->SetActive(false);
-
-  defaultLayer = AreaBit(NAV_LAYER::BuildingEntry);
-  mBuildingNavLayer = AreaBit(NAV_LAYER::Building);
-  mBG1NavLayer = MaskOfLevels({0});
-  allBgLayer = MaskOfLevels({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-  animalBgLayer = MaskOfLevels({0, 2, 3, 4, 6, 7});
 }
 
 void GameManager::Start() {
@@ -116,12 +104,23 @@ void GameManager::Start() {
 void GameManager::GameStarted() { StartRoutine(GameStart()); }
 
 Routine GameManager::GameStart() {
-  while (!AreReady<DataManager, PoolingManager, EffectManager, ImageManager, SaveManager>())
+  while (!AreReady<DataManager, PoolingManager, EffectManager, ImageManager, SaveManager>()) {
     co_await NextFrame();
+  }
   Log("[INFO] Initialze clear");
   Initialized();
   InitializeEnded();
   for (Node* node : initialObj) node->SetActive(true);
+}
+
+void GameManager::DataTypeInitialize() {
+  mSlime = {};
+  mBuilding = {};
+  mActivityData = {};
+  const auto clear = [](auto&... tables) { (tables.clear(), ...); };
+  clear(mSlimeCtrl, mSpeakUi, mSpeakHeartUi, mFsmDelay, mBuildingCtrl, mActivityCtrl, mPresentUi,
+        mRandomPosition, mUi);
+  mSkillUse.assign(DataManager::Instance->mSkillBalanceData.size(), false);
 }
 
 void GameManager::LoadRecords() {
@@ -138,11 +137,11 @@ void GameManager::LoadRecords() {
     mTutorial = mTutorialSkill = mUserInfoData.tutorial;
   }
   Complete(mUserInfoData);
-  mSkillUse.assign(DataManager::Instance->mSkillBalanceData.size(), false);
   SaveManager::Instance->Watch(*this, {&mSlime, &mBuilding, &mActivityData, &mUserInfoData});
 }
 
 void GameManager::Initialized() {
+  DataTypeInitialize();
   LoadRecords();
   SetUpPieces();
   RestoreSlimes();
@@ -184,6 +183,7 @@ void GameManager::TutorialEnd() {
   ShowReadyPresents();
 }
 
+// An unfinished tutorial leaves nothing behind, so that the next run starts it over.
 void GameManager::OnApplicationQuit() {
   if (!worldIsBuilt || mTutorial) return;
   SaveManager::Instance->ServerEndSave();

@@ -18,7 +18,6 @@ constexpr float kLongestCooldown = 59 * 60 + 59;
 
 constexpr int kMaxSeats = 2;
 constexpr float kShortestSkill = 10;
-constexpr int kCooldownUpgrade = 2;
 
 // A daily mission stops counting here.
 constexpr int kMaxDailyCount = 100;

@@ -15,6 +15,9 @@ inline constexpr int kAttendanceDayCount = 5;
 inline constexpr int kPhotoSlotCount = 4;
 inline constexpr int kPaperCount = 2;
 
+// The one upgrade that has levels. Its value is the percentage taken off every skill's cooldown.
+inline constexpr int kCooldownUpgrade = 2;
+
 // The unlock conditions that a row has room to show.
 inline constexpr unsigned kMaxConditions = 2;
 

@@ -126,8 +126,9 @@ using Captions = IslandTest;
 
 TEST_F(Captions, EveryPhotoSlotHasOneAndUnknownPlacesHaveNone) {
   for (const SlimeBalanceData& kind : Balance().mSlimeData) {
-    for (int slot = 0; slot < kPhotoSlotCount; ++slot)
+    for (int slot = 0; slot < kPhotoSlotCount; ++slot) {
       EXPECT_NE(Hub().GetCollectionDesc(kind.index, slot), "");
+    }
   }
   Balance().mSlimeData[0].collectionData = {{COLLECTION_TYPE::ACTIVITY, 1, 1},
                                             {COLLECTION_TYPE::ACTIVITY, 10},

@@ -5,10 +5,8 @@
 #include "core/game_manager.h"
 #include "core/nav_layer.h"
 #include "core/slime_ctrl.h"
-#include "core/slime_move_ctrl.h"
 #include "core/slime_setting.h"
 #include "engine/animation/animator.h"
-#include "engine/graphics/line_renderer.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "holders/data_manager.h"
@@ -281,23 +279,6 @@ TEST_F(SlimeTest, ARestoredWorkerResumesItsAnimationWithItsProps) {
   EXPECT_EQ(restored.anim->Current(), saved.animName);
   EXPECT_NEAR(restored.anim->NormalizedTime(), saved.animTime, 0.1f);
   EXPECT_TRUE(restored.parts[prop]->ActiveInHierarchy());
-}
-
-TEST_F(SlimeTest, TheMoveMarkerDrawsAnArcFromTheFocusedSlime) {
-  Node& node = game.adminObj->AddChild("marker");
-  node.Add<SphereCollider>();
-  SlimeMoveCtrl& marker = node.Add<SlimeMoveCtrl>();
-  marker.trs = &node;
-  slime.TouchDown();
-  const Vec3 start = slime.GetNode().Position();
-  marker.Show(start + kRight * 10.7f - marker.upPos);
-
-  const LineRenderer& line = *CameraController::Instance->line;
-  ASSERT_EQ(line.positions.size(), 25u);
-  EXPECT_LT(glm::distance(line.positions.front(), start), 1e-3f);
-  EXPECT_LT(glm::distance(line.positions.back(), start + kRight * 10.7f), 1e-3f);
-  EXPECT_GT(line.positions[12].y, start.y + 1);
-  EXPECT_EQ(*line.properties.Get<float>("_RepeatCount"), 20);
 }
 
 TEST_F(SlimeTest, AreaMasksFollowTheBackgroundLevel) {

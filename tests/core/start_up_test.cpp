@@ -58,13 +58,15 @@ TEST_F(StartUp, ThePaperItemsComeWithTheirPhotoBookTiers) {
   }
 }
 
-TEST_F(StartUp, TimersSoundSettingsAndPresentsCarryOverToTheNextRun) {
+TEST_F(StartUp, HeartsTimersSoundSettingsAndPresentsCarryOverToTheNextRun) {
   EXPECT_TRUE(AudioManager::Instance->BGMSound->IsPlaying());
   player.GetGame().platform.settings.SetInt(GameManager::kMusicOffSetting, 1);
   User().paper.at("0").timer = 12;
   User().paper.erase("1");
   User().upgradeCooltime[1] = 100;
+  User().heart = Cost(123, 'C');
   player.Relaunch();
+  EXPECT_EQ(User().heart, Cost(123, 'C'));
   EXPECT_FALSE(AudioManager::Instance->BGMSound->IsPlaying());
   EXPECT_TRUE(Hub().mEffectSound);
   EXPECT_NEAR(User().paper.at("0").timer, 12, 0.1f);

@@ -11,13 +11,21 @@
 namespace pluvenna {
 namespace {
 
-enum SortOrder { kBubbles, kMain, kPhoto, kWindows, kResults, kTutorial, kAlerts, kNotice };
+enum SortOrder { kVignette, kBubbles, kMain, kPhoto, kWindows, kResults, kTutorial, kAlerts, kNotice };
+
+Image* BuildVignette(Node& canvas) {
+  Image* vignette = Picture(canvas, "vignette").Filling();
+  vignette->SetEnabled(false);
+  return vignette;
+}
 
 }  // namespace
 
 Hud BuildHud(Node& root, GameManager& game) {
   Node& interface = root.AddChild("Interface");
   BadgeManager& badges = interface.Add<BadgeManager>();
+
+  game.postProcess = BuildVignette(AddCanvas(interface, "VignetteCanvas", kVignette));
 
   Node& bubbles = AddCanvas(interface, "InGameCanvas", kBubbles);
   bubbles.layer = kInGameUiLayer;

@@ -4,7 +4,9 @@
 #include "content/slimes/slime_icons.h"
 #include "content/slimes/slime_model.h"
 #include "content/slimes/slime_rig.h"
+#include "core/slime_animation_ctrl.h"
 #include "core/slime_ctrl.h"
+#include "core/slime_setting.h"
 #include "engine/navigation/nav_agent.h"
 #include "holders/data_manager.h"
 #include "world/pooling_manager.h"
@@ -23,7 +25,11 @@ MaterialPtr Dyed(Color color) {
 void BuildSlime(Node& node) {
   auto& slime = node.Add<SlimeCtrl>();
   slime.skinCount = kSlimeKindCount;
-  slime.buildSkin = [&node](int kind) -> SlimeSetting& { return BuildSlimeSkin(node, kind); };
+  slime.buildSkin = [&slime](int kind) -> SlimeSetting& {
+    SlimeSetting& skin = BuildSlimeSkin(slime.GetNode(), kind);
+    skin.GetNode().Add<SlimeAnimationCtrl>().slime = &slime;
+    return skin;
+  };
   // It stays off until the slime is placed on the island; the intro has nothing to walk on.
   slime.agent = &node.Add<NavAgent>();
   slime.agent->SetEnabled(false);

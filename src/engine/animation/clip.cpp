@@ -39,20 +39,23 @@ Clip& Clip::Show(std::string target, std::vector<Key<bool>> keys) {
 }
 
 Clip& Clip::Float(std::string target, Curve<float> curve, std::function<void(Node&, float)> apply) {
-  customTracks.push_back({std::move(target), [curve = std::move(curve), apply = std::move(apply)](
-                                                 Node& node, float time) { apply(node, curve.At(time)); }});
+  auto pose = [curve = std::move(curve), apply = std::move(apply)](Node& node, float time) {
+    apply(node, curve.At(time));
+  };
+  customTracks.push_back({std::move(target), std::move(pose)});
   return *this;
 }
 
 Clip& Clip::Tint(std::string target, std::vector<Key<Color>> keys, std::function<void(Node&, Color)> apply) {
   std::vector<Key<Vec4>> channels;
-  for (const auto& [time, color, ease] : keys)
+  for (const auto& [time, color, ease] : keys) {
     channels.push_back({time, {color.r, color.g, color.b, color.a}, ease});
-  customTracks.push_back({std::move(target), [curve = Curve<Vec4>(std::move(channels)),
-                                              apply = std::move(apply)](Node& node, float time) {
-                            const Vec4 value = curve.At(time);
-                            apply(node, Color{value.r, value.g, value.b, value.a});
-                          }});
+  }
+  auto pose = [curve = Curve<Vec4>(std::move(channels)), apply = std::move(apply)](Node& node, float time) {
+    const Vec4 value = curve.At(time);
+    apply(node, Color{value.r, value.g, value.b, value.a});
+  };
+  customTracks.push_back({std::move(target), std::move(pose)});
   return *this;
 }
 

@@ -63,7 +63,7 @@ class ClipPlayer : public Component {
   const Clip* clip = nullptr;
   float time = 0;
   int laps = 0;
-  size_t nextCue = 0;
+  std::size_t nextCue = 0;
   bool finished = false;
   // Counts starts and stops, to notice one made by an event handler.
   unsigned take = 0;

@@ -13,7 +13,7 @@ constexpr unsigned Bit(Clip::Channel channel) { return 1u << static_cast<unsigne
 Node* NearestNamed(Node& root, const std::string& name) {
   if (name.empty()) return &root;
   std::vector<Node*> queue{&root};
-  for (size_t i = 0; i < queue.size(); ++i) {
+  for (std::size_t i = 0; i < queue.size(); ++i) {
     for (const auto& child : queue[i]->Children()) {
       if (child->name == name) return child.get();
       queue.push_back(child.get());
@@ -46,8 +46,9 @@ void Rig::Bind(Node& root, const Clip& next, float fadeSeconds) {
     if (joint != kMissing) Claim(joints[joint], track.channel);
   }
   customJoints.clear();
-  for (const Clip::CustomTrack& track : next.customTracks)
+  for (const Clip::CustomTrack& track : next.customTracks) {
     customJoints.push_back(FindJoint(root, track.target));
+  }
 
   clip = &next;
   fadeLength = fadeLeft = fadeSeconds;
@@ -105,7 +106,7 @@ void Rig::BindSwitches(Node& root, const Clip& next) {
 
 void Rig::RewindCustomTracks() {
   if (!restoresLeftovers || !clip) return;
-  for (size_t i = 0; i < customJoints.size(); ++i) {
+  for (std::size_t i = 0; i < customJoints.size(); ++i) {
     if (Node* node = NodeOf(customJoints[i])) clip->customTracks[i].apply(*node, 0);
   }
 }
@@ -114,7 +115,7 @@ void Rig::PoseTransforms(float time) {
   for (Joint& joint : joints) {
     if (joint.written) joint.present = {};
   }
-  for (size_t i = 0; i < transformJoints.size(); ++i) {
+  for (std::size_t i = 0; i < transformJoints.size(); ++i) {
     if (transformJoints[i] == kMissing) continue;
     const Clip::TransformTrack& track = clip->transformTracks[i];
     Placement& present = joints[transformJoints[i]].present;
@@ -142,22 +143,21 @@ void Rig::PoseTransforms(float time) {
 void Rig::PoseOthers(float time) {
   // These tracks run foreign code, which may stop the player or start another clip.
   const Clip* const posed = clip;
-  for (size_t i = 0; clip == posed && i < customJoints.size(); ++i) {
+  for (std::size_t i = 0; clip == posed && i < customJoints.size(); ++i) {
     if (Node* node = NodeOf(customJoints[i])) clip->customTracks[i].apply(*node, time);
   }
-  for (size_t i = 0; clip == posed && i < switches.size(); ++i) {
+  for (std::size_t i = 0; clip == posed && i < switches.size(); ++i) {
     if (Node* node = switches[i].node) node->SetActive(ActiveAt(clip->activeTracks[i].keys, time));
   }
 }
 
 void Rig::Write(const Joint& joint) {
+  using enum Clip::Channel;
   Node* node = joint.node;
   if (!node) return;
-  if (joint.written & Bit(Clip::Channel::Position))
-    node->SetLocalPosition(joint.rest.position + joint.present.position);
-  if (joint.written & Bit(Clip::Channel::Rotation))
-    node->SetLocalRotation(joint.rest.rotation * joint.present.rotation);
-  if (joint.written & Bit(Clip::Channel::Scale)) node->SetLocalScale(joint.rest.scale * joint.present.scale);
+  if (joint.written & Bit(Position)) node->SetLocalPosition(joint.rest.position + joint.present.position);
+  if (joint.written & Bit(Rotation)) node->SetLocalRotation(joint.rest.rotation * joint.present.rotation);
+  if (joint.written & Bit(Scale)) node->SetLocalScale(joint.rest.scale * joint.present.scale);
 }
 
 }  // namespace pluvenna

@@ -33,10 +33,11 @@ class Rig {
     Vec3 scale{1};
   };
 
-  // The masks hold one bit for each Clip::Channel.
   struct Joint {
     Handle<Node> node;
     Placement rest, present, fadeStart;
+    // One bit for each Clip::Channel: those whose rest is known, those that the clip has tracks for, and
+    // those that a pose writes, which during a fade include the ones going back to rest.
     unsigned measured = 0;
     unsigned keyed = 0;
     unsigned written = 0;

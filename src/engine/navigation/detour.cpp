@@ -7,7 +7,7 @@ namespace pluvenna {
 
 dtQueryFilter NavMesh::Detour::FilterFor(AreaMask mask) const {
   unsigned flags = 0;
-  for (size_t flag = 0; flag < flagAreas.size(); ++flag) {
+  for (std::size_t flag = 0; flag < flagAreas.size(); ++flag) {
     if (mask & AreaBit(flagAreas[flag])) flags |= 1u << flag;
   }
   dtQueryFilter filter;
@@ -61,7 +61,7 @@ void NavMesh::Detour::DropUnreachable(Vec3 point) {
       open.push_back(tile.links[link].ref);
     }
   }
-  for (size_t index = 0; index < reached.size(); ++index) {
+  for (std::size_t index = 0; index < reached.size(); ++index) {
     if (!reached[index]) mesh.setPolyFlags(mesh.getPolyRefBase(&tile) | index, 0);
   }
 }

@@ -18,11 +18,14 @@ constexpr float kSwerveGap = 0.8f;
 // The sideways share of a swerve is bounded, so an agent always gains ground and a crowd cannot lock.
 constexpr float kWidestSwerve = 2;
 constexpr float kRightOfWaySwerve = 0.6f;
+// Another agent counts as squarely in the way once it covers this share of the lane.
+constexpr float kSquareBlock = 1.0f / 3;
 // Agents this far apart in height are on different ground.
 constexpr float kHeadroom = 1;
 // The last stretch is walked straight, so that an agent beside the destination cannot keep others from it.
 constexpr float kFinalApproach = 0.6f;
 
+// Disabled agents belong to it too, because others must still walk round them.
 std::vector<NavAgent*>& Crowd() {
   static std::vector<NavAgent*> agents;
   return agents;
@@ -127,10 +130,10 @@ Vec3 NavAgent::Avoiding(Vec3 heading) const {
     if (along < -radius || std::abs(aside) > clearance) continue;
 
     const float urgency = std::min((reach - glm::length(offset)) / kSwerveGap, 1.0f);
-    const float blockage = std::min(3 * (1 - std::abs(aside) / clearance), 1.0f);
+    const float blockage = std::min((1 - std::abs(aside) / clearance) / kSquareBlock, 1.0f);
     const bool hasRightOfWay = other->velocity != Vec3(0) && avoidancePriority < other->avoidancePriority;
-    swerve +=
-        (aside > 0 ? -1.0f : 1.0f) * urgency * blockage * (hasRightOfWay ? kRightOfWaySwerve : kWidestSwerve);
+    const float strength = urgency * blockage * (hasRightOfWay ? kRightOfWaySwerve : kWidestSwerve);
+    swerve += aside > 0 ? -strength : strength;
   }
   return glm::normalize(heading + right * std::clamp(swerve, -kWidestSwerve, kWidestSwerve));
 }

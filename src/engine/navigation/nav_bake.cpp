@@ -22,7 +22,7 @@ constexpr float kLongestEdge = 4;
 constexpr int kSmallestRegionCells = 4;
 constexpr int kMergedRegionCells = 400;
 constexpr float kLinkSnapRadius = 1.2f;
-constexpr size_t kMostAreas = 16;
+constexpr std::size_t kMostAreas = 16;
 
 template <class T>
 using RecastPtr = std::unique_ptr<T, void (*)(T*)>;
@@ -51,7 +51,7 @@ class Baker {
   // Recast keeps id 0 for ground that cannot be walked on, so an area's id is its flag's number plus one.
   unsigned char IdOf(int area) {
     if (area == kNotWalkableArea) return RC_NULL_AREA;
-    const size_t flag = std::find(flagAreas.begin(), flagAreas.end(), area) - flagAreas.begin();
+    const std::size_t flag = std::find(flagAreas.begin(), flagAreas.end(), area) - flagAreas.begin();
     if (flag == flagAreas.size()) flagAreas.push_back(area);
     Require(flag < kMostAreas, "too many areas");
     return static_cast<unsigned char>(flag + 1);
@@ -118,7 +118,7 @@ class Baker {
   void Assemble(dtNavMesh& mesh) {
     dtNavMeshCreateParams params = Surface();
 
-    const size_t links = geometry.links.size();
+    const std::size_t links = geometry.links.size();
     const unsigned char jumpId = IdOf(kJumpArea);
     std::vector<Vec3> ends;
     for (const auto& [start, end] : geometry.links) ends.insert(ends.end(), {start, end});

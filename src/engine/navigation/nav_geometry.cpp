@@ -11,13 +11,6 @@ constexpr float kPatchReach = 1.5f;
 
 void NavGeometry::AddTriangle(Vec3 a, Vec3 b, Vec3 c, int area) { triangles.push_back({a, b, c, area}); }
 
-void NavGeometry::AddGround(std::span<const Vec3> vertices, std::span<const std::uint32_t> indices,
-                            int area) {
-  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    AddTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], area);
-  }
-}
-
 void NavGeometry::AddDisc(Vec3 center, float radius, int area) {
   Volume disc{{}, center.y - kPatchReach, center.y + kPatchReach, area};
   for (int side = 0; side < kDiscSides; ++side) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "base/math.h"
@@ -39,7 +38,6 @@ struct NavGeometry {
 
   // Either winding will do. Triangles that are too steep are not walked on.
   void AddTriangle(Vec3 a, Vec3 b, Vec3 c, int area);
-  void AddGround(std::span<const Vec3> vertices, std::span<const std::uint32_t> indices, int area);
 
   // Gives the ground near `center` another area. By default it becomes an obstacle, which agents clear
   // by their radius.

@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_mesh.h"
 
 #include <new>
+#include <span>
 #include <utility>
 
 #include "engine/navigation/detour.h"

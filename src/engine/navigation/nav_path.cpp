@@ -9,6 +9,7 @@ namespace pluvenna {
 namespace {
 
 constexpr int kCornersAhead = 4;
+// How much further than the step itself a slide may stray before it counts as lost.
 constexpr float kSlideSlack = 0.02f;
 // Sliding can add polygons to the front of a corridor.
 constexpr int kCorridorCapacity = NavMesh::Detour::kLongestRoute + 32;
@@ -42,8 +43,9 @@ void NavPath::Slide(Vec3 step) {
   const Vec3 wanted = Position() + step;
   corridor.movePosition(&wanted.x, &mesh->Internals().query, &filter);
   // A step across a sliver of a polygon can make Detour lose its way and settle on a distant edge.
-  if (GroundDistance(glm::make_vec3(corridor.getPos()), wanted) > glm::length(step) + kSlideSlack)
+  if (GroundDistance(glm::make_vec3(corridor.getPos()), wanted) > glm::length(step) + kSlideSlack) {
     LayCorridor(wanted);
+  }
   LookAhead();
 }
 

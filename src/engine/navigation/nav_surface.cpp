@@ -7,6 +7,7 @@ namespace {
 
 const NavSurface* newest = nullptr;
 
+// Unlike ActiveInHierarchy, this holds in a scene that is still being built.
 bool IsSwitchedOn(const Node* node) {
   for (; node; node = node->Parent()) {
     if (!node->ActiveSelf()) return false;

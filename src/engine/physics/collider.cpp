@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/node.h"
 
@@ -45,6 +46,12 @@ bool Collider::Overlaps(const Collider& other) const {
     if (glm::distance(point, theirs) <= kTouchDistance) return true;
   }
   return false;
+}
+
+// Whatever it still overlaps when it comes back is entered anew.
+void Collider::OnDisable() {
+  Rostered::OnDisable();
+  touching.clear();
 }
 
 void Collider::Simulate() {

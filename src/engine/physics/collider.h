@@ -42,6 +42,7 @@ class Collider : public Rostered<Collider>, public PointerHandler {
 
  private:
   void Simulate() override;
+  void OnDisable() override;
 
   std::vector<Handle<Collider>> touching;
 };

@@ -1,6 +1,8 @@
 #include "engine/scene/engine.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/input/input.h"
 

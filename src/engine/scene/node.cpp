@@ -1,7 +1,10 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/scene/engine.h"
 
@@ -29,8 +32,9 @@ Node& Node::Instantiate(const Prefab& prefab) {
 
 void Node::SetParent(Node& newParent, Keep keep) {
   if (&newParent == parent) return;
-  if (!parent || newParent.IsUnder(*this))
+  if (!parent || newParent.IsUnder(*this)) {
     throw std::logic_error(name + " cannot go under " + newParent.name);
+  }
 
   const Vec3 position = Position();
   const Quat rotation = Rotation();
