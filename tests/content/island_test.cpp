@@ -25,7 +25,7 @@ const NavMesh& Navigation() {
   static const NavMesh mesh = [] {
     NavGeometry whole;
     for (const auto& piece : Pieces()) whole.Append(piece.navigation);
-    return NavMesh(whole, {.mainland = map::kTreeBase});
+    return NavMesh(whole, {.mainland = map::kMainland});
   }();
   return mesh;
 }

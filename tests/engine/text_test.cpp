@@ -52,6 +52,17 @@ TEST(TextLayout, BreaksBetweenWordsAndInsideOnlyWhereItMust) {
   }
 }
 
+TEST(TextLayout, NarrowsASingleLineBeforeItShrinks) {
+  const auto setIn = [](float width) { return LayOutText("해바라기 슬라임", kStyle.OneLine(), {width, 0}); };
+  const float natural = setIn(0).size.x;
+  for (const auto& [share, shrinks] : {std::pair{0.85f, false}, {0.6f, true}}) {
+    const TextLayout layout = setIn(natural * share);
+    const SetLetter& last = layout.letters.back();
+    EXPECT_LE(last.pen.x + GlyphAdvance(last.character) * last.size * last.squeeze, natural * share + 0.1f);
+    EXPECT_EQ(layout.shrink < 1, shrinks);
+  }
+}
+
 TEST(TextLayout, ShrinksOnlyWhatWouldOverflow) {
   constexpr Vec2 kRoom{260, 90};
   EXPECT_EQ(LayOutText("확인", kStyle, kRoom).shrink, 1);

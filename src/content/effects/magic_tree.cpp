@@ -5,7 +5,9 @@
 #include "content/effects/weather.h"
 #include "content/island/map.h"
 #include "content/kit/kit.h"
+#include "content/kit/understudy.h"
 #include "engine/animation/animation.h"
+#include "engine/graphics/contact_shadow.h"
 #include "world/rainbow_tree_ctrl.h"
 
 namespace pluvenna {
@@ -127,6 +129,23 @@ Animation& BuildBurst(Node& foot) {
   return animation;
 }
 
+// What stands on the knoll between births.
+Node& BuildRest(Node& root) {
+  Node& knoll = root.AddChild("Knoll", map::kTreeBase);
+  knoll.AddChild("shade", {0, 0.03f, -0.2f}).Add<ContactShadow>(0.85f).strength = 0.22f;
+  Node& tree = BuildRestingTree(knoll);
+  AddParticles(tree, "glints", kMagicCrownCenter + Vec3(0, 0, -1.6f),
+               {.material = SpriteMaterial("sparkle"),
+                .rate = 3,
+                .box = {3, 2.2f, 0.2f},
+                .life = {1, 1.5f},
+                .velocity = {0, 0.15f, 0},
+                .size = {0.25f, 0.45f},
+                .sizeOverLife = {0, 1, 0.5f, 0},
+                .colors = {kWhite, kMagicLight}});
+  return tree;
+}
+
 }  // namespace
 
 RainbowTreeCtrl& BuildMagicTree(Node& root, Animation& globalLight) {
@@ -140,6 +159,7 @@ RainbowTreeCtrl& BuildMagicTree(Node& root, Animation& globalLight) {
   tree.lightAnim = &BuildGlow(foot);
   tree.createEffectAnim = &BuildBurst(foot);
   tree.globalLightAnim = &globalLight;
+  Understudy(node, BuildRest(root));
   return tree;
 }
 

@@ -5,6 +5,7 @@
 #include "content/effects/effect_kit.h"
 #include "content/kit/kit.h"
 #include "engine/animation/animator.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "world/rainbow_tree_ctrl.h"
 
 namespace pluvenna {
@@ -14,8 +15,9 @@ using namespace effects;
 
 // The show's pose holds only until the slime sends the tree away, so this merely has to outlast any birth.
 constexpr float kShowSeconds = 60;
-constexpr float kTrunkGrown = 1.7f;
-constexpr float kFirstBloom = 1.4f;
+constexpr float kRestingScale = 0.72f;
+constexpr float kTrunkGrown = 2;
+constexpr float kFirstBloom = 1.7f;
 constexpr float kBloomInterval = 0.16f;
 constexpr float kFirstLantern = 3.5f;
 constexpr float kLanternInterval = 0.18f;
@@ -60,7 +62,7 @@ std::string PuffName(std::size_t i) { return fmt::format("puff{}", i); }
 std::string LanternName(std::size_t i) { return fmt::format("lantern{}", i); }
 
 // Three strands that twist round each other, spread into roots below and part into boughs above.
-Shape Trunk() {
+Shape Trunk(bool fine) {
   std::vector<Vec3> strand{{0.85f, -0.1f, 0}, {0.45f, 0.1f, 0.08f}};
   for (int knot = 0; knot < 5; ++knot) {
     strand.push_back(Euler(0, -35 - 52.0f * knot, 0) * Vec3(0.2f - 0.012f * knot, 0.45f + 0.38f * knot, 0));
@@ -68,17 +70,22 @@ Shape Trunk() {
   strand.push_back(Euler(0, -290, 0) * Vec3(0.35f, 2.45f, 0));
   strand.push_back(Euler(0, -300, 0) * Vec3(0.65f, 3.1f, 0));
   const auto radius = [](float t) { return Lerp(0.1f, 0.26f, t * 5) - 0.16f * t; };
+  const std::vector<Vec3> course{{0, 1.6f, 0}, {0.55f, 2.1f, 0}, {1.1f, 2.3f, 0}, {1.5f, 2.8f, 0}};
   const Shape bough =
-      TaperedTube(Spline({{0, 1.6f, 0}, {0.55f, 2.1f, 0}, {1.1f, 2.3f, 0}, {1.5f, 2.8f, 0}}), 0.17f, 0.07f);
-  return (Tube(Spline(strand, 2), radius, 7).Around(3) + bough.Paired()).Gradient(kBarkFoot, kBarkTop);
+      TaperedTube(fine ? Spline(course) : course, 0.17f, 0.07f, fine ? 6 : 4);
+  return (Tube(fine ? Spline(strand, 2) : strand, radius, fine ? 7 : 4).Around(3) + bough.Paired()).Gradient(kBarkFoot, kBarkTop);
 }
 
-Shape Foliage(const Puff& puff, int seed) {
+Shape Foliage(std::size_t index, bool fine) {
+  const Puff& puff = kPuffs[index];
+  const int seed = static_cast<int>(index) + 1;
   const Color hue = Rainbow()[puff.hue];
-  Shape foliage = Icosphere(puff.radius, 2)
+  // Squaring deepens a pastel without greying it, which gives the underside its shade.
+  Shape foliage = Icosphere(puff.radius, fine ? 2 : 1)
                       .Roughened(0.05f, seed, 0.4f)
                       .Scaled(1, 0.9f, 1)
-                      .Gradient(hue, Lerp(hue, kWhite, 0.4f));
+                      .Gradient(Color(hue.r * hue.r, hue.g * hue.g, hue.b * hue.b), Lerp(hue, kWhite, 0.2f));
+  if (!fine) return foliage;
 
   const Shape blossom = Polygon(EllipseOutline(0.075f, 0.1f, 6)).At(0, 0.06f, 0).TurnedX(90).Around(5) +
                         Disc(0.03f, 5).At(0, 0.01f, 0).Painted(palette::kGold);
@@ -88,6 +95,13 @@ Shape Foliage(const Puff& puff, int seed) {
     foliage += blossom.Aimed(outward).At(outward * Vec3(1, 0.9f, 1) * (puff.radius + 0.06f));
   }
   return foliage;
+}
+
+MeshPtr WholeTree(bool fine) {
+  Shape tree = Trunk(fine);
+  for (std::size_t i = 0; i < kPuffs.size(); ++i) tree += Foliage(i, fine).At(kPuffs[i].position);
+  // The camera never comes round to the back.
+  return tree.Without([](Vec3, Vec3 normal) { return normal.z > 0.75f; }).ToMesh();
 }
 
 Shape Lantern(float drop, bool heart) {
@@ -113,7 +127,7 @@ Shape RainbowArch() {
 
 void AddCrown(Node& trunk) {
   for (std::size_t i = 0; i < kPuffs.size(); ++i) {
-    AddPart(trunk, PuffName(i), kPuffs[i].position, Foliage(kPuffs[i], static_cast<int>(i) + 1).ToMesh());
+    AddPart(trunk, PuffName(i), kPuffs[i].position, Foliage(i, true).ToMesh());
   }
   for (std::size_t i = 0; i < kLanterns.size(); ++i) {
     const auto [hook, drop] = kLanterns[i];
@@ -131,17 +145,17 @@ Curve<Vec3> BirthSpring() {
 }
 
 void WriteShow(Clip& show) {
-  show.Scale("trunk",
-             {{0, {0.25f, 0, 0.25f}}, {0.5f, {0.4f, 0.15f, 0.4f}}, {kTrunkGrown, {1, 1, 1}, Ease::Back}})
+  show.Grow("trunk", {{0.6f, kRestingScale}, {kTrunkGrown, 1, Ease::Back}})
+      .Scale("trunk", {{0, {1, 1, 1}}, {0.6f, {1.14f, 0.8f, 1.14f}}, {1, {0.9f, 1.1f, 0.9f}}, {kTrunkGrown, {1, 1, 1}}})
       .Scale("trunk", BirthSpring())
-      .Turn("trunk", {{0, {0, -240, 0}}, {kTrunkGrown, {0, 0, 0}, Ease::Out}})
+      .Turn("trunk", {{0.6f, {0, -360, 0}}, {kTrunkGrown, {0, 0, 0}, Ease::Out}})
       .Turn("trunk", [](float t) { return Vec3(0, 0, 1.1f * std::sin(t * 1.3f)); })
       .Grow("rainbow", {{kRainbowRises, 0.6f}, {kRainbowRises + 1.6f, 1, Ease::Out}})
       .Float("rainbow", {{kRainbowRises, 0}, {kRainbowRises + 1.2f, 1}}, SetOpacity);
 
   for (std::size_t i = 0; i < kPuffs.size(); ++i) {
     const float bloom = kFirstBloom + kBloomInterval * i;
-    show.Grow(PuffName(i), {{bloom, 0}, {bloom + 0.55f, 1, Ease::Back}}).Grow(PuffName(i), [i](float t) {
+    show.Grow(PuffName(i), {{bloom, 1}, {bloom + 0.15f, 1.22f}, {bloom + 0.8f, 1, Ease::Elastic}}).Grow(PuffName(i), [i](float t) {
       return 1 + 0.025f * std::sin(t * 2.4f + i * 1.7f);
     });
   }
@@ -154,16 +168,10 @@ void WriteShow(Clip& show) {
 }
 
 void WriteHide(Clip& hide) {
-  hide.Scale("trunk", {{1.1f, {1, 1, 1}}, {1.4f, {0.95f, 1.06f, 0.95f}}, {2.4f, {0.2f, 0, 0.2f}, Ease::In}})
-      .Turn("trunk", {{1.3f, {0, 0, 0}}, {2.4f, {0, 200, 0}, Ease::In}})
-      .Move("trunk", {{2.0f, {0, 0, 0}}, {2.4f, {0, -0.1f, 0}}})
+  hide.Grow("trunk", {{0.7f, 1}, {1.1f, 1.04f}, {2.4f, kRestingScale, Ease::Back}})
       .Float("rainbow", {{0, 1}, {0.9f, 0}}, SetOpacity);
-
-  for (std::size_t i = 0; i < kLanterns.size(); ++i)
+  for (std::size_t i = 0; i < kLanterns.size(); ++i) {
     hide.Grow(LanternName(i), {{0.05f * i, 1}, {0.05f * i + 0.35f, 0}});
-  for (std::size_t i = 0; i < kPuffs.size(); ++i) {
-    const float wilt = 0.25f + 0.07f * (kPuffs.size() - 1 - i);
-    hide.Grow(PuffName(i), {{wilt, 1}, {wilt + 0.15f, 1.12f}, {wilt + 0.45f, 0, Ease::In}});
   }
 }
 
@@ -171,7 +179,7 @@ void WriteHide(Clip& hide) {
 
 Animator& BuildMagicTreeModel(Node& parent) {
   Node& model = parent.AddChild("model");
-  AddCrown(AddPart(model, "trunk", {}, Trunk().ToMesh()));
+  AddCrown(AddPart(model, "trunk", {}, Trunk(true).ToMesh()));
   AddPart(
       model, "rainbow", {0, 2.7f, 1.6f}, RainbowArch().ToMesh(),
       MakeMaterial({.shader = "unlit", .blend = Blend::Alpha, .doubleSided = true, .order = kPaintOrder}));
@@ -180,6 +188,16 @@ Animator& BuildMagicTreeModel(Node& parent) {
   WriteShow(states->Add("Show", kShowSeconds, {.fade = 0}));
   WriteHide(states->Add("Hide", RainbowTreeCtrl::kSinkSeconds));
   return model.Add<Animator>(states);
+}
+
+Node& BuildRestingTree(Node& parent) {
+  constexpr float kSwaySeconds = 5;
+  Node& tree = parent.AddChild("restingTree").SetLocalScale(kRestingScale);
+  auto& renderer = tree.Add<SkinnedMeshRenderer>(WholeTree(true), LuminousMaterial());
+  renderer.farMesh = WholeTree(false);
+  renderer.farBelow = 0.2f;
+  Repeat(tree, kSwaySeconds).Turn("", [](float t) { return Vec3(0, 0, std::sin(kTau * t / kSwaySeconds)); });
+  return tree;
 }
 
 }  // namespace pluvenna

@@ -1,6 +1,8 @@
 #include "content/hud/parts.h"
+#include "content/kit/understudy.h"
 #include "content/ui/windows.h"
 #include "core/game_manager.h"
+#include "data/string_data.h"
 #include "engine/animation/animation.h"
 #include "shell/badge_manager.h"
 #include "shell/main_ui.h"
@@ -14,18 +16,29 @@ constexpr float kTabStripHeight = 140;
 constexpr Vec2 kTabSize{218, 116};
 constexpr int kRisingTexts = 6;
 
-// The chosen tab's icon hops up to make room for its caption.
+// The chosen tab's icon swells out of its place.
 void AnimateTab(Animation& animation) {
   constexpr float kSeconds = 0.25f;
-  constexpr Vec3 kRaised{0, 36, 0};
+  constexpr Vec3 kRaised{0, 12, 0};
+  constexpr float kSwollen = 1.32f;
   animation.Add(MainUi::kTabChosenClip, kSeconds)
       .Move("icon", {{0, Vec3(0)}, {kSeconds, kRaised, Ease::Back}})
-      .Grow("icon", {{0, 1}, {kSeconds, 1.12f, Ease::Back}})
-      .Show("label", {{0, true}});
+      .Grow("icon", {{0, 1}, {kSeconds, kSwollen, Ease::Back}})
+      .Show("chosenCaption", {{0, true}});
   animation.Add(MainUi::kTabLeftClip, kSeconds)
       .Move("icon", {{0, kRaised}, {kSeconds, Vec3(0)}})
-      .Grow("icon", {{0, 1.12f}, {kSeconds, 1}})
-      .Show("label", {{0, false}});
+      .Grow("icon", {{0, kSwollen}, {kSeconds, 1}})
+      .Show("chosenCaption", {{0, false}});
+}
+
+// The menu shows only the chosen tab's caption. The others get a quieter one, so that no icon is a riddle.
+VellText* BuildTabCaption(Node& tab, std::string_view text) {
+  const auto caption = [&](const TextStyle& textStyle) {
+    return Label(tab, textStyle, text).Wide(8).High(42).AtBottom(4);
+  };
+  const LabelWidget chosen = caption(style::kHeading.Sized(36)).Named("chosenCaption");
+  Understudy(chosen, caption(style::kHeading.Sized(34).Colored(Color::Hex(0x17707E))));
+  return chosen;
 }
 
 void BuildTabs(Node& strip, MainUi& menu, BadgeManager& badges) {
@@ -38,8 +51,8 @@ void BuildTabs(Node& strip, MainUi& menu, BadgeManager& badges) {
         BareButton(strip, tabs[i].first).Sized(kTabSize).AtLeft(14 + i * (kTabSize.x + 10));
     tab.OnClick(menu, tabs[i].second);
     menu.mainMenuBg[i] = Plate(*tab.content, menu.menuOffColor, 30).Filling();
-    menu.mainMenu[i] = Icon(*tab.content, {}, 92);
-    menu.mainMenuText[i] = Label(*tab.content, style::kHeading.Sized(36)).Wide(8).High(44).AtBottom(3);
+    menu.mainMenu[i] = Icon(*tab.content, {}, 72).Centered({0, 20});
+    menu.mainMenuText[i] = BuildTabCaption(*tab.content, StringData::MAIN_MENU[i]);
     menu.mainMenuAnim[i] = &tab.content->Add<Animation>();
     AnimateTab(*menu.mainMenuAnim[i]);
     badges.menuBadge[i] = Badge(tab);
@@ -77,25 +90,37 @@ void BuildCounters(Node& parent, MainUi& menu) {
   menu.slimeCount = Counter(bar, "slimeCounter", "slime", 870, 184);
 }
 
-void BuildRisingTexts(Node& parent, MainUi& menu) {
-  constexpr float kSeconds = 1.3f;
-  const TextStyle gainStyle = style::kCaption.Sized(48).Outlined(5, Color::Hex(0xD93D72));
-  for (int i = 0; i < kRisingTexts; ++i) {
-    // Gains that come together start at different heights, and so can all be read.
-    const float start = kBarHeight - 20 + i % 3 * 56;
-    const LabelWidget text = Label(parent, gainStyle).Sized({400, 60}).AtBottomLeft(30, start).Hidden();
-    Animation& animation = text.GetNode().Add<Animation>();
-    animation.autoPlay = "Rise";
-    animation.Add("Rise", kSeconds)
-        .Move("", {{0, Vec3(0)}, {kSeconds, kUp * 190.0f, Ease::Linear}})
-        .Grow("", {{0, 0.6f}, {0.25f, 1, Ease::Back}})
-        .Float("", {{kSeconds * 0.6f, 1}, {kSeconds, 0}},
-               [label = text.Get()](Node&, float a) { label->color.a = a; })
-        .EventAtEnd("Risen", i);
-    animation.On("Risen", menu, &MainUi::HeartTextEffectEnd);
-    menu.heartEffect.push_back(text);
-    menu.heartEffectText.push_back(text);
-  }
+// A new gain joins the foot of the column and grows to its height, which lifts the earlier ones clear of it.
+void BuildRisingText(Node& column, MainUi& menu, int index) {
+  constexpr float kSeconds = 1.2f, kGrowSeconds = 0.16f;
+  constexpr float kLineHeight = 54;
+  const GroupWidget line = Group(column, "gain").Wide().Hidden();
+  const auto body = Strip(line, 6, 0).Named("body").Sized({400, kLineHeight}).AtLeft(0);
+  CanvasGroup& fade = body.GetNode().Add<CanvasGroup>();
+  Icon(body, "bubble_heart", 48);
+  menu.heartEffect.push_back(line);
+  menu.heartEffectText.push_back(
+      FittedLabel(body, style::kCaption.Sized(44).Outlined(4.5f, Color::Hex(0xD93D72)), 340));
+
+  Animation& animation = line.GetNode().Add<Animation>();
+  animation.autoPlay = "Rise";
+  animation.Add("Rise", kSeconds)
+      .Event(0, "Began")
+      .Float("", {{0, 0}, {kGrowSeconds, kLineHeight, Ease::Out}},
+             [](Node& node, float height) { Place(node).High(height); })
+      .Grow("body", {{0, 0}, {kGrowSeconds, 1, Ease::Out}})
+      .Move("body", {{0, Vec3(0)}, {kSeconds, kUp * 50.0f, Ease::Linear}})
+      .Float("", {{kSeconds * 0.5f, 1}, {kSeconds, 0}}, [&fade](Node&, float alpha) { fade.alpha = alpha; })
+      .EventAtEnd("Risen", index);
+  animation.On("Began", menu, [&node = line.GetNode()](int) { node.SetAsLastSibling(); });
+  animation.On("Risen", menu, &MainUi::HeartTextEffectEnd);
+}
+
+// They stand on the slide, so they rise from the counters or, when the menu is open, above its rows.
+void BuildRisingTexts(MainUi& menu) {
+  Node& perch = Group(menu.slide->GetNode()).Wide().AtTop(0);
+  Node& column = Column(perch, 0, 1).Named("gains").Sized({400, 0}).AtBottomLeft(24, kBarHeight + 4);
+  for (int i = 0; i < kRisingTexts; ++i) BuildRisingText(column, menu, i);
 }
 
 }  // namespace
@@ -111,7 +136,7 @@ Node& BuildBottomMenu(Node& canvas, GameManager& game, BadgeManager& badges) {
 
   Node& panels = BuildSlide(node, menu, badges);
   BuildCounters(node, menu);
-  BuildRisingTexts(node, menu);
+  BuildRisingTexts(menu);
   return panels;
 }
 

@@ -1,6 +1,7 @@
 // What floats over the island. Each element's origin is the point of the world that it follows.
 
 #include "content/hud/parts.h"
+#include "content/kit/understudy.h"
 #include "content/ui/windows.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
@@ -16,7 +17,23 @@ namespace {
 constexpr Vec2 kRoundBubble{150, 164};
 // From a slime's middle to just over its head, and to just under its foot.
 constexpr float kHeadroom = 44;
-constexpr float kFootroom = 44;
+constexpr float kFootroom = 38;
+
+// Keeps its node's scale on the screen within limits, while the camera's zoom scales the element it is part of.
+class SizeLimits : public LayoutElement {
+ public:
+  SizeLimits(const Node& element, float least, float most) : element(element), least(least), most(most) {}
+
+  void Arrange() override {
+    const float zoom = element.LocalScale().x;
+    GetNode().SetLocalScale(std::clamp(zoom, least, most) / zoom);
+  }
+
+ private:
+  const Node& element;
+  float least;
+  float most;
+};
 
 // A round bubble that bobs on the tip of its tail. Returns the round part.
 Node& RoundBubble(Node& parent, float height) {
@@ -25,27 +42,52 @@ Node& RoundBubble(Node& parent, float height) {
   return Group(bubble).Sized(Vec2(kRoundBubble.x)).AtTop(-4);
 }
 
+Node& BuildGauge(Node& parent, SpeakHeartUi& bubble) {
+  constexpr float kHeartSize = 112;
+  const GroupWidget gauge = Group(parent, "gauge");
+  PopIn(gauge);
+  Node& inside = RoundBubble(gauge, kHeadroom);
+  Icon(inside, "heart", kHeartSize).Centered({0, -6}).Tinted(kWhite.WithAlpha(0.4f));
+  bubble.heartIcon = Icon(inside, "heart", kHeartSize).Centered({0, -6});
+  bubble.heartIcon->fill = Fill::Vertical;
+  return gauge;
+}
+
+// It can be spotted in the widest view, and does not smother a neighbour who is in focus.
+Node& BuildBeatingHeart(Node& parent, const Node& element) {
+  Node& holder = Group(parent, "beatingHeart").Centered({0, kHeadroom + 6});
+  holder.Add<SizeLimits>(element, 0.32f, 1.1f);
+  const GroupWidget popping = Group(holder);
+  PopIn(popping);
+  Pulse(Picture(popping, "bubble_heart").Sized({108, 102}).AtBottom(0), 0.1f, 1.2f);
+  return holder;
+}
+
+// Only a slime in focus wears its tag, which the camera's zoom then enlarges two and a half times.
+LabelWidget BuildNameTag(Node& parent) {
+  const LabelWidget name = Label(parent, style::kCaption.Sized(21).Outlined(2.2f, style::kInk));
+  return name.Named("nameTag").Sized({360, 28}).AtTop(kFootroom);
+}
+
 void BuildHeartBubble(Node& node) {
   node.layer = kInGameUiLayer;
   SpeakHeartUi& bubble = node.Add<SpeakHeartUi>();
   bubble.rect = Place(node);
+  bubble.heartObj = Group(node, "heart");
+  Node& gauge = BuildGauge(*bubble.heartObj, bubble);
+  Node& heart = BuildBeatingHeart(*bubble.heartObj, node);
 
-  const GroupWidget gauge = Group(node, "gauge");
-  PopIn(gauge);
-  Node& inside = RoundBubble(gauge, kHeadroom);
-  Icon(inside, "heart", 104).Centered({0, -4}).Tinted(kWhite.WithAlpha(0.55f));
-  bubble.heartIcon = Icon(inside, "heart", 104).Centered({0, -4});
-  bubble.heartIcon->fill = Fill::Vertical;
-  bubble.heartObj = gauge;
-
-  // Wider than the bubble, which is small in the wide view.
+  // As large as the gauge, and never too small to hit.
   bubble.heartButton = BareButton(node, "heartButton")
-                           .Sized({250, 250})
-                           .AtBottom(kHeadroom - 20)
+                           .Sized({160, 180})
+.AtBottom(kHeadroom - 10)
                            .OnClick(bubble, &SpeakHeartUi::Click);
+  bubble.heartButton->Add<SizeLimits>(node, 0.42f, kInfinity);
+  bubble.slimetitle = BuildNameTag(node);
 
-  const TextStyle nameStyle = style::kCaption.Sized(26).Outlined(3, style::kInk);
-  bubble.slimetitle = Label(node, nameStyle).Named("nameTag").Sized({360, 36}).AtTop(kFootroom);
+  // Forty gauges would hide the island, so each is a plain heart until its slime is in focus.
+  Understudy(bubble.slimetitle->GetNode(), heart);
+  Understudy(heart, gauge);
 }
 
 void BuildSpeechBubble(Node& node) {

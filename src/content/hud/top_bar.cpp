@@ -1,4 +1,5 @@
 #include "content/hud/parts.h"
+#include "content/kit/understudy.h"
 #include "content/ui/windows.h"
 #include "core/game_manager.h"
 #include "shell/badge_manager.h"
@@ -37,6 +38,17 @@ ButtonWidget CornerButton(Node& bar, std::string name, Sprite icon, Vec2 place) 
       .AtTopRight(margin.x, margin.y);
 }
 
+// A button that needs the server leaves a faded trace while the game is offline, which says why it is gone.
+ButtonWidget OnlineButton(Node& bar, std::string name, Sprite icon, Vec2 place) {
+  const ButtonWidget button = CornerButton(bar, std::move(name), icon, place);
+  const ImageWidget trace = Plate(bar, kWhite.WithAlpha(0.4f), 36).Sized(Vec2(kButtonSize - 6));
+  trace.At({1, 1}, button.rect->AnchoredPosition() - Vec2(3));
+  Icon(trace, std::move(icon), 88).Tinted(kWhite.WithAlpha(0.4f));
+  Icon(trace, "wifi", 56).AtBottomRight(0, 2);
+  Understudy(button, trace);
+  return button;
+}
+
 Node& BuildFocusHint(Node& canvas) {
   const ImageWidget hint = Plate(canvas, style::kInk.WithAlpha(0.6f), 34).Named("focusHint");
   Label(hint.Sized({620, 68}).AtBottom(270).Hidden(), style::kLight, "화면을 두 번 터치하면 돌아가요")
@@ -57,9 +69,9 @@ void BuildTopBar(Node& canvas, GameManager& game, BadgeManager& badges) {
   Node& feed = Column(bar, 8, 0).Named("chatFeed").Sized({730, 280}).AtTopLeft(kEdge, kEdge);
   for (int i = 0; i < kChatRows; ++i) top.mChatList.push_back(&BuildChatRow(feed));
 
-  Node& book = CornerButton(bar, "collectionButton", "book", {1, 0}).OnClick(top, &TopUi::CollectionShow);
-  Node& cup = CornerButton(bar, "archButton", "cup", {0, 0}).OnClick(top, &TopUi::ArchShow);
-  Node& shop = CornerButton(bar, "storeButton", "shop", {1, 1}).OnClick(top, &TopUi::StoreShow);
+  Node& book = OnlineButton(bar, "collectionButton", "book", {1, 0}).OnClick(top, &TopUi::CollectionShow);
+  Node& cup = OnlineButton(bar, "archButton", "cup", {0, 0}).OnClick(top, &TopUi::ArchShow);
+  Node& shop = OnlineButton(bar, "storeButton", "shop", {1, 1}).OnClick(top, &TopUi::StoreShow);
   Node& gear = CornerButton(bar, "settingButton", "gear", {0, 1}).OnClick(top, &TopUi::SettingShow);
   badges.topBadge = {Badge(cup), Badge(shop), Badge(gear)};
   top.topObj = {&book, &cup, &shop};

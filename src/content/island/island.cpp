@@ -98,7 +98,7 @@ void BuildIsland(Node& root, GameManager& game) {
   auto& wanderPoints = island.AddChild("WanderPoints").Add<RandomPositionGroup>();
   auto& navigation = island.Add<NavmeshCtrl>();
   navigation.mSurface = &island.Add<NavSurface>();
-  navigation.mSurface->settings.mainland = map::kTreeBase;
+  navigation.mSurface->settings.mainland = map::kMainland;
 
   for (int index = 0; index < map::kPieceCount; ++index) {
     const IslandMeshes::Piece& piece = IslandMeshes::Get().pieces[index];

@@ -20,6 +20,8 @@ inline constexpr std::array<float, kPieceCount> kLevels{0.2f,  0.1f,  0.32f, 0.1
 
 // The flat top of the knoll on piece 0, where the magic tree grows just behind each newborn slime.
 inline constexpr Vec3 kTreeBase{0.3f, 0.8f, -0.2f};
+// Open ground before the tree, from which every walkable place can be reached.
+inline constexpr Vec3 kMainland = kTreeBase + Vec3(0, 0, -1);
 
 // The centre of the ground under ride i, on piece i. A ride faces the camera and stays within the pad's
 // half size in x and z; slimes walk round the pad.

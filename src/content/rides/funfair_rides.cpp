@@ -63,7 +63,7 @@ void ModelFerrisWheel(RideModel& ride) {
 void ModelCarousel(RideModel& ride) {
   constexpr int kSides = 16;
   constexpr float kFloor = 0.3f;
-  constexpr float kEaves = 2.85f;
+  constexpr float kEaves = 3.2f;
   constexpr float kOrbit = 0.88f;
   constexpr float kRestYaw = 50;
   constexpr float kPonySize = 0.74f;
@@ -188,7 +188,7 @@ void ModelDropTower(RideModel& ride) {
   for (const float yaw : {45.0f, -45.0f})
     ride.AddSeat(carriage, Euler(0, yaw, 0) * Vec3(0, 0.04f, -0.94f), 180 + yaw / 2);
 
-  // A slow turning climb, a held breath, the fall and a rebound. The riders fall a moment later.
+  // A slow climb that swivels but keeps the riders in sight, a held breath, the fall and a rebound. The riders fall a moment later.
   const Vec3 top = kUp * kRise;
   const Curve<Vec3> weightless{
       {5.6f, {0, 0, 0}}, {6.05f, kUp * 0.4f, Ease::Out}, {6.3f, {0, 0, 0}, Ease::In}};
@@ -200,7 +200,7 @@ void ModelDropTower(RideModel& ride) {
                          {6.3f, {0, 0, 0}, Ease::Out},
                          {6.9f, top * 0.3f},
                          {8, {0, 0, 0}}})
-      .Turn("carriage", {{0.4f, {0, 0, 0}}, {4.4f, {0, 360, 0}}})
+      .Turn("carriage", {{0.4f, {0, 0, 0}}, {1.6f, {0, 28, 0}}, {3.2f, {0, -28, 0}}, {4.4f, {0, 0, 0}}})
       .Move("seat0", weightless)
       .Move("seat1", weightless);
 }

@@ -1,6 +1,7 @@
 #include "content/rides/rides.h"
 
 #include "content/island/map.h"
+#include "content/kit/icon_outline.h"
 #include "content/rides/ride_designs.h"
 #include "content/rides/rider_script.h"
 #include "core/game_manager.h"
@@ -61,7 +62,7 @@ std::shared_ptr<Texture> PaintIcon(int index) {
   sitter.SetActive(false);
   RideModel model(sitter);
   kRideDesigns[index](model);
-  return std::make_shared<Texture>(RenderPortrait(sitter));
+  return std::make_shared<Texture>(Outlined(RenderPortrait(sitter, {.margin = 0.02f})), Sampling{.mipmaps = true});
 }
 
 }  // namespace

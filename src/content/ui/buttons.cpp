@@ -120,7 +120,7 @@ ButtonFace AmountFace(Node& content, Sprite icon, std::string_view caption) {
   constexpr float kLine = 23;
   ButtonFace face{.obj = Group(content, "amountFace").Filling()};
   face.caption =
-      Label(*face.obj, style::kSmallCaption, caption).Wide(12).High(2 * kLine).Centered({0, kLine});
+      Label(*face.obj, style::kSmallCaption, caption).Wide(10).High(2 * kLine).Centered({0, kLine});
   const float width = RectTransform::Of(content).Size().x - 16;
   IconAndLabel(*face.obj, 2 * kLine, style::kSmallCaption, width, face.icon, face.value, std::move(icon))
       .Centered({0, -kLine});

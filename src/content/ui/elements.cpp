@@ -157,15 +157,15 @@ ListWidget ScrollView(Node& parent) {
 }
 
 ConditionsWidget ConditionLines(Node& parent, int count) {
-  constexpr float kLineHeight = 40;
+  constexpr float kLineHeight = 42, kMarkSize = 36;
   const ImageWidget inset = Inset(parent).Named("conditions");
   const auto lines = Column(inset, 0).Filling();
   ConditionsWidget conditions{Placeable<ConditionsWidget>(inset.GetNode())};
   for (int i = 0; i < count; ++i) {
-    const GroupWidget line = Group(lines).Wide(style::kGap).High(kLineHeight);
+    const GroupWidget line = Group(lines).Wide(10, 14).High(kLineHeight);
     conditions.needObj.push_back(line);
-    conditions.needIcon.push_back(Icon(line, "check", kLineHeight).AtLeft(0));
-    conditions.needText.push_back(Label(line, style::kLight.Left()).Filling({.left = kLineHeight + 8}));
+    conditions.needIcon.push_back(Icon(line, "check", kMarkSize).AtLeft(0));
+    conditions.needText.push_back(Label(line, style::kLight.Left()).Filling({.left = kMarkSize + 4}));
   }
   return conditions;
 }

@@ -16,10 +16,10 @@ namespace {
 // A row reads from left to right: the picture, the texts, the button.
 constexpr float kRowHeight = 186;
 constexpr float kEdge = 14;
-constexpr float kPictureSize = 152;
-constexpr Vec2 kButtonSize{290, 144};
-constexpr float kTextLeft = kEdge + kPictureSize + 16;
-constexpr float kTextRight = kEdge + kButtonSize.x + 12;
+constexpr float kPictureSize = 148;
+constexpr Vec2 kButtonSize{282, 144};
+constexpr float kTextLeft = kEdge + kPictureSize + 14;
+constexpr float kTextRight = kEdge + kButtonSize.x + 8;
 // What lies under the title: the description, or the conditions.
 constexpr Margins kDetails{kTextLeft, 68, kTextRight, 20};
 // The row card's lower lip pushes everything up a little.
@@ -75,10 +75,10 @@ RowParts<Row> BuildRow(Node& node, std::string buttonName, Color tint) {
 // The quick buttons spring out of the main one and lie over the description, `place` steps to its left.
 void AddQuickButton(SlimeLevelList& row, SlimeLevelList::QuickButton& quick, std::string name, int place,
                     void (SlimeLevelList::*action)()) {
-  constexpr Vec2 kSize{250, 120};
+  constexpr Vec2 kSize{256, 116};
   constexpr float kSeconds = 0.25f;
   const GroupWidget holder =
-      Group(row.GetNode()).Sized(kSize).AtBottomRight(kTextRight - 6 + place * (kSize.x + 4), 4).Hidden();
+      Group(row.GetNode()).Sized(kSize).AtBottomRight(kTextRight - 2 + place * (kSize.x + 4), 7).Hidden();
   // The outer one reaches to the picture, so that nothing of the description peeps out.
   Picture(holder, {}).Filling({.left = place == 0 ? -4.0f : -16.0f, .bottom = 10});
   const ButtonWidget made =
@@ -125,7 +125,11 @@ void BuildSkillRow(Node& node) {
   AddConditions(BuildRow<SkillLevelList>(node, "skillBuy", style::kSun).row, node);
 }
 
-void BuildRideRow(Node& node) { AddConditions(BuildRow<RidesList>(node, "rideBuy", style::kSky).row, node); }
+void BuildRideRow(Node& node) {
+  RidesList& row = BuildRow<RidesList>(node, "rideBuy", style::kSky).row;
+  AddConditions(row, node);
+  Place(row.icon->GetNode()).Filling(4);
+}
 
 void BuildUpgradeRow(Node& node) {
   auto [row, picture, button] = BuildRow<UpgradeLevelList>(node, "upgradeBuy", style::kViolet);

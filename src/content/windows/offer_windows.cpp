@@ -25,7 +25,7 @@ template <class T>
 DialogParts<T> FocusDialog(Node& canvas, std::string name, Color tint) {
   T& window = Panel<T>(canvas, std::move(name));
   Backdrop(window.GetNode(), style::kDim.WithAlpha(0.2f));
-  Node& card = Card(window.GetNode()).Sized({920, 540}).AtBottom(190);
+  Node& card = Card(window.GetNode()).Sized({920, 540}).AtBottom(140);
   PopIn(card);
   window.title = Title(card, "", tint);
   window.icon = RadiantIcon(card, {}, 190).AtTopLeft(84, 124);

@@ -88,8 +88,9 @@ void Painter::PaintPart(const Rect& area, const Patch& patch, Color color,
 void Painter::PaintLetter(const SetLetter& letter, Vec2 corner, Color color, float growth, float drop) {
   const Atlas::Slot slot = atlas.Letter(letter.character, letter.size * density, growth * density);
   const Vec2 pen = glm::round((corner + letter.pen) * density) - Vec2(0, std::round(drop * density));
-  const Vec2 lowerLeft = pen + Vec2(slot.bearing.x, slot.bearing.y - slot.size.y);
-  Paint({lowerLeft / density, (lowerLeft + Vec2(slot.size)) / density}, PatchOf(slot), color);
+  const Vec2 stretch{letter.squeeze, 1};
+  const Vec2 lowerLeft = pen + Vec2(slot.bearing.x, slot.bearing.y - slot.size.y) * stretch;
+  Paint({lowerLeft / density, (lowerLeft + Vec2(slot.size) * stretch) / density}, PatchOf(slot), color);
 }
 
 Vec2 Painter::OnCanvas(Vec2 local) const {

@@ -16,6 +16,8 @@ constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestShrink = 0.3f;
 // Down to this, smaller text reads better than a word cut in two.
 constexpr float kShrinkBeforeSplitting = 0.8f;
+// Hangul still looks natural at this share of its width.
+constexpr float kTightestSqueeze = 0.8f;
 // Rounding must not wrap a text whose room was measured from it.
 constexpr float kSlack = 0.01f;
 
@@ -82,6 +84,16 @@ class Typesetter {
   float width;
 };
 
+void SqueezeInto(TextLayout& layout, float width) {
+  if (layout.size.x <= width) return;
+  const float squeeze = std::max((width - kSlack) / layout.size.x, kTightestSqueeze);
+  layout.size.x *= squeeze;
+  for (SetLetter& letter : layout.letters) {
+    letter.pen.x *= squeeze;
+    letter.squeeze = squeeze;
+  }
+}
+
 }  // namespace
 
 TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 room) {
@@ -91,6 +103,7 @@ TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 room
   for (const int axis : {0, 1}) room[axis] = room[axis] > 0 ? room[axis] + kSlack : kInfinity;
   for (float shrink = 1;; shrink *= kShrinkStep) {
     Typesetter set(letters, style, room.x, shrink);
+    if (!style.wrap) SqueezeInto(set.layout, room.x);
     const bool fits = set.layout.size.x <= room.x && set.layout.size.y <= room.y;
     const bool reads = !set.splitAWord || shrink < kShrinkBeforeSplitting;
     if ((fits && reads) || shrink < kSmallestShrink) return std::move(set.layout);

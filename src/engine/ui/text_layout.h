@@ -47,6 +47,7 @@ struct SetLetter {
   Vec2 pen{};  // On the baseline, from the upper left of the block.
   float size = 0;
   std::optional<Color> color;
+  float squeeze = 1;  // Of its natural width.
 };
 
 struct TextLayout {
@@ -57,7 +58,8 @@ struct TextLayout {
 };
 
 // Lines break between words, and inside one only when it is longer than a line. Text that would overflow
-// `room` is set smaller until it fits. An axis of no length sets no limit.
+// `room` is set smaller until it fits; a text that does not wrap is first made a little narrower.
+// An axis of no length sets no limit.
 TextLayout LayOutText(std::string_view markup, const TextStyle& style, Vec2 room);
 
 }  // namespace pluvenna

@@ -52,11 +52,12 @@ void ShapeLand(Landscaper& land) {
   land.Trail({{-2.6f, -4.1f}, {-3.4f, -1.5f}, {-3.6f, 1.1f}, {-1.6f, 2.8f}, {0, 4.6f}, {0.5f, 8.6f}});
 }
 
-// The magic tree is here only for a birth, so the knoll has to look special without it.
+// The magic tree is an effect and not scenery, so the knoll only keeps a place for its trunk.
 void DressKnoll(Landscaper& land, Dice& dice) {
   constexpr int kPlaces = 15;
   land.Put(Dais(1.3f), kKnoll);
   land.KeepClear(kKnoll, 1.5f);
+  land.Block(GroundOf(map::kTreeBase), Vec2(0.5f));
   // The ring is open towards the camera.
   for (int i = 2; i < kPlaces - 1; ++i) {
     const Vec2 out = GroundOf(Euler(0, 360.0f * i / kPlaces, 0) * -kForward);
@@ -94,7 +95,7 @@ void DressPond(Landscaper& land, Dice& dice) {
 }
 
 void PlantTrees(Landscaper& land, Dice& dice) {
-  land.Put(RoundTree(3.3f, foliage::kBlossom, dice), {-6.3f, 1.5f}, 0.3f);
+  land.Put(RoundTree(2.6f, foliage::kBlossom, dice), {-6.65f, 2.3f}, 0.3f);
   land.Put(RoundTree(3.4f, foliage::kGreen, dice), {-4.8f, 6.7f}, 0.3f);
   land.Put(RoundTree(3.4f, foliage::kBlossom, dice), {-1.9f, 7.4f}, 0.3f);
   land.Put(FruitTree(2.4f, palette::kCoral, dice), {3.1f, 6.4f}, 0.25f);
