@@ -30,13 +30,13 @@ TEST_F(ShellTest, TheMenuIgnoresPressesWhileItSlidesAndRemembersItsTab) {
   menu.MoreClick();
   player.Wait(0.1f);
   menu.MoreClick();
-  menu.RidesClick();
-  player.Play("wait 1 \n expect node lessButton \n expect not \"놀이기구\"");
+  menu.SlimeLevelClick();
+  player.Play("wait 1 \n expect node lessButton \n expect not \"총 레벨\"");
 
-  player.Play("tap node ridesTab \n wait 1 \n tap node settingButton \n wait 1");
+  player.Play("tap node slimeTab \n wait 1 \n tap node settingButton \n wait 1");
   EXPECT_FALSE(menu.show);
   player.Play(
-      "tap node settingPop/closeButton \n wait 1 \n tap node moreButton \n wait 1 \n expect \"놀이기구\"");
+      "tap node settingPop/closeButton \n wait 1 \n tap node moreButton \n wait 1 \n expect \"총 레벨\"");
 }
 
 TEST_F(ShellTest, AChatLineFadesInStaysAndFadesOut) {
