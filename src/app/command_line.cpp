@@ -28,6 +28,7 @@ int DesktopMain(int argc, char** argv, const std::string& description,
   std::string size;
   std::string server;
   CLI::App app(description);
+  app.option_defaults()->take_last();
   app.add_option("--data-dir", dataFolder, "Where the game is kept")->type_name("DIR");
   app.add_option("--size", size, "The size of the window")->type_name("WxH");
   app.add_option("--server", server, "Play on this server instead of the built-in one")->type_name("URL");

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "base/assets.h"
 #include "content/intro/intro_scene.h"
 #include "content/island_scene.h"
 #include "content/managers.h"
@@ -7,12 +8,15 @@
 #include "engine/ui/font.h"
 #include "holders/save_extension.h"
 #include "protocol/server_data.h"
+#include "services/deployment.h"
 
 namespace pluvenna {
 
 Game::Game(GameOptions options, const Clock& clock) : platform(std::move(options.platform), clock) {
   // Whatever can stop the launch does so before anything is written.
+  RequireAssets();
   RequireFont();
+  DeploymentSettings();
   ShippedBalanceTables();
   SaveExtension::CheckStore(platform.settings);
 

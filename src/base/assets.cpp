@@ -1,6 +1,7 @@
 #include "base/assets.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "base/files.h"
 #include "base/user_error.h"
@@ -15,6 +16,10 @@ std::filesystem::path FindAssetRoot() {
   return !exists(beside) && exists(installed) ? installed : beside;
 }
 
+UserError Unreadable(const std::filesystem::path& path) {
+  return UserError(fmt::format("Cannot read {}: reinstall the game's assets.", path.string()));
+}
+
 }  // namespace
 
 std::filesystem::path AssetPath(const std::filesystem::path& relative) {
@@ -25,8 +30,14 @@ std::filesystem::path AssetPath(const std::filesystem::path& relative) {
 std::string ReadAsset(const std::filesystem::path& relative) {
   const std::filesystem::path path = AssetPath(relative);
   std::optional<std::string> bytes = ReadFile(path);
-  if (!bytes) throw UserError(fmt::format("Cannot read {}: reinstall the game's assets.", path.string()));
+  if (!bytes) throw Unreadable(path);
   return std::move(*bytes);
+}
+
+void RequireAssets() {
+  for (const char* asset : {PLUVENNA_ASSETS}) {
+    if (access(AssetPath(asset).c_str(), R_OK) != 0) throw Unreadable(AssetPath(asset));
+  }
 }
 
 }  // namespace pluvenna

@@ -19,6 +19,7 @@ void HttpClient::Send(HttpRequest request, Completion completion) {
     exchange.response = NoNetwork();
     return;
   }
+  if (longestTimeout) request.timeout = std::min(request.timeout, *longestTimeout);
   if (!transfers) transfers = std::make_unique<HttpTransfers>();
   transfers->Start(lastId, std::move(request));
   if (lockstep) WaitUntilLanded();

@@ -47,6 +47,8 @@ class HttpClient {
   // Makes Send wait until its request has landed. The server then sees requests in their order and at the
   // moment of their sending, which makes a game on a stepped clock repeatable.
   void SetLockstep(bool on) { lockstep = on; }
+  // Cuts the time-outs of later requests short, so that a test need not sit them out.
+  void LimitTimeouts(std::optional<std::chrono::milliseconds> limit) { longestTimeout = limit; }
 
  private:
   struct Exchange {
@@ -61,6 +63,7 @@ class HttpClient {
   std::uint64_t lastId = 0;
   NetworkState network = NetworkState::On;
   bool lockstep = false;
+  std::optional<std::chrono::milliseconds> longestTimeout;
 };
 
 }  // namespace pluvenna

@@ -35,7 +35,8 @@ class Monkey {
         {160, &Monkey::TapCreature}, {100, &Monkey::Drag},      {40, &Monkey::TurnWheel},
         {140, &Monkey::Hesitate},    {30, &Monkey::Stutter},    {20, &Monkey::Minimize},
         {10, &Monkey::SkipTime},     {12, &Monkey::CutNetwork}, {70, &Monkey::MendNetwork},
-        {6, &Monkey::ChasePhoto},    {1, &Monkey::Look},        {1, &Monkey::Relaunch},
+        {6, &Monkey::ChasePhoto},    {60, &Monkey::OpenMenu},   {1, &Monkey::Look},
+        {1, &Monkey::Relaunch},
     };
     int total = 0;
     for (const Habit& habit : kHabits) total += habit.weight;
@@ -55,9 +56,9 @@ class Monkey {
     const auto count = [this](const PressableButton& each) -> int& {
       return presses[each.button->GetNode().name];
     };
-    const PressableButton& first = random.Pick(buttons);
-    const PressableButton& second = random.Pick(buttons);
-    const PressableButton& chosen = count(second) < count(first) ? second : first;
+    const PressableButton chosen =
+        std::min({random.Pick(buttons), random.Pick(buttons), random.Pick(buttons)},
+                 [&](const auto& a, const auto& b) { return count(a) < count(b); });
     ++count(chosen);
     Log("monkey: {}", chosen.button->GetNode().name);
     return chosen.center;
@@ -72,9 +73,18 @@ class Monkey {
     }
   }
 
+  // In frames of uneven length, which are also quicker to play.
+  void Linger(float seconds) {
+    while (seconds > 0) {
+      const float frame = random.Float(0, 0.2f);
+      player.Frame(frame);
+      seconds -= frame;
+    }
+  }
+
   void TapButton() {
     Jab(AnyButton());
-    player.Wait(random.Float(0, 1) * random.Float(0, 0.3f));
+    Linger(random.Float(0, 0.7f));
   }
 
   void DoubleTap() {
@@ -98,6 +108,12 @@ class Monkey {
     Jab(point.value_or(AnyPoint()));
   }
 
+  // Most of the game is in the menu, but every window closes it.
+  void OpenMenu() {
+    if (const std::optional<Vec2> more = ReachButton("moreButton")) Jab(*more);
+    Hesitate();
+  }
+
   // A photo needs more luck and patience in a row than chance would ever give.
   void ChasePhoto() {
     constexpr float kPatience = 8;
@@ -110,7 +126,7 @@ class Monkey {
       } else if (IslandIsRunning() && !GameManager::Instance->InPhotoMode()) {
         TapCreature();
       }
-      player.Wait(kGlance);
+      Linger(kGlance);
     }
   }
 
@@ -127,14 +143,11 @@ class Monkey {
     player.Wheel(notches, AnyPoint());
   }
 
-  void Hesitate() { player.Wait(random.Float(0, 1.2f)); }
+  void Hesitate() { Linger(random.Float(0, 2.5f)); }
 
-  // A run of frames as long as the engine allows, as on a machine that is busy with something else.
+  // Frames as long as the engine allows, as on a machine that is busy with something else.
   void Stutter() {
-    for (int frames = random.Int(1, 20); frames > 0; --frames) {
-      player.clock.Advance(TimeSpan::FromSeconds(Time::kLongestFrame));
-      player.GetGame().engine.Step(Time::kLongestFrame);
-    }
+    for (int frames = random.Int(1, 20); frames > 0; --frames) player.Frame(Time::kLongestFrame);
   }
 
   void Minimize() {

@@ -88,10 +88,10 @@ void Player::SignIn() {
 
 void Player::Play(std::string_view script) { RunScript(*this, script); }
 
-void Player::Frame() {
-  clock.Advance(TimeSpan::FromSeconds(kFrameSeconds));
+void Player::Frame(float seconds) {
+  clock.Advance(TimeSpan::FromSeconds(seconds));
   if (game->Minimized()) return game->platform.PollInBackground();
-  game->engine.Step(kFrameSeconds);
+  game->engine.Step(seconds);
 }
 
 void Player::Wait(float seconds) {

@@ -58,7 +58,7 @@ class Player {
   void Play(std::string_view script);
 
   // While the game is minimised, only the clock moves.
-  void Frame();
+  void Frame(float seconds = kFrameSeconds);
   void Wait(float seconds);
   // Whether the condition came true in time.
   bool WaitUntil(const std::function<bool()>& condition, float seconds);

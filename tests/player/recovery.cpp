@@ -47,10 +47,7 @@ std::string Obstacle(Player& player) {
   if (game.mMainUi->show || game.mMainUi->action) return "the menu";
   if (game.ShowingUi()) return "a shield against touches";
   if (CameraController::Instance->mMoveStop) return "the focus";
-  for (const char* button : kWaysIn) {
-    if (!ReachButton(button)) return fmt::format("something over {}", button);
-  }
-  return {};
+  return ReachButton("settingButton") && ReachButton("moreButton") ? "" : "something over the bars";
 }
 
 void TapTowardsTheIsland(Player& player) {
@@ -81,7 +78,7 @@ void ReturnToTheIsland(Player& player) {
 
 void RequireWorkingWindows(Player& player) {
   for (const char* button : kWaysIn) {
-    player.Tap(ReachButton(button).value());
+    player.Play(fmt::format("tap node {}", button));
     player.Wait(kSettleSeconds);
     if (Obstacle(player).empty()) throw PlayError(fmt::format("{} no longer opens anything", button));
     ReturnToTheIsland(player);
@@ -123,6 +120,10 @@ void RequireSoundPurse() {
 void RequireRecovery(Player& player) {
   player.SetNetwork(NetworkState::On);
   ReturnToTheIsland(player);
+  // Coming back to the game is one of the ways to go online again.
+  player.Play("pause\nresume");
+  ReturnToTheIsland(player);
+  if (!GameManager::Online()) throw PlayError("the game stays offline");
   RequireWorkingWindows(player);
   Warden().Watch(player, Warden::kLongestStay + kSettleSeconds);
   if (GameManager::Instance->AnySkillInUse()) throw PlayError("a skill does not end");

@@ -45,8 +45,7 @@ void InspectSeats(const BuildingCtrl& ride) {
 
 void Warden::Watch(Player& player, float seconds) {
   for (; seconds > 0; seconds -= kFrame) {
-    player.clock.Advance(TimeSpan::FromSeconds(kFrame));
-    player.GetGame().engine.Step(kFrame);
+    player.Frame(kFrame);
     for (const auto& [key, slime] : GameManager::Instance->mSlimeCtrl) Inspect(*slime);
     for (const auto& [key, ride] : GameManager::Instance->mBuildingCtrl) InspectSeats(*ride);
   }

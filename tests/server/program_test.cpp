@@ -1,58 +1,31 @@
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 
 #include "server/mail.h"
-#include "support/temp_folder.h"
+#include "support/child_process.h"
 #include "support/wire_member.h"
 
 namespace pluvenna {
 namespace {
 
-// A run of pluvenna-server, which lies beside this test.
-class ServerProcess {
+class ServerProcess : public ChildProcess {
  public:
-  ServerProcess(const TempFolder& data, std::vector<std::string> arguments) {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("pluvenna-server");
-    arguments.insert(arguments.begin(), {program.string(), "--data-dir", data.Path().string()});
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    EXPECT_EQ(pipe(output.data()), 0);
-    posix_spawn_file_actions_t redirect;
-    posix_spawn_file_actions_init(&redirect);
-    posix_spawn_file_actions_adddup2(&redirect, output[1], STDOUT_FILENO);
-    EXPECT_EQ(posix_spawn(&pid, argv[0], &redirect, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&redirect);
-    close(output[1]);
-  }
-
-  ~ServerProcess() {
-    End(SIGKILL);
-    close(output[0]);
-  }
+  ServerProcess(const TempFolder& data, std::vector<std::string> arguments)
+      : ChildProcess(BuiltFile("pluvenna-server"), WithDataFolder(data, std::move(arguments))) {}
 
   // The last word of its first line.
-  std::string Address() const {
-    std::string line;
-    for (char c = 0; read(output[0], &c, 1) == 1 && c != '\n';) line += c;
+  std::string Address() {
+    EXPECT_TRUE(RunsUntil([this] { return Output().find('\n') != std::string::npos; })) << Errors();
+    const std::string line = Output().substr(0, Output().find('\n'));
     return line.substr(line.rfind(' ') + 1);
   }
 
-  // Sends the signal, if any, and returns the wait status.
-  int End(int signal = 0) {
-    int status = -1;
-    if (pid > 0 && kill(pid, signal) == 0) waitpid(std::exchange(pid, 0), &status, 0);
-    return status;
-  }
-
  private:
-  pid_t pid = 0;
-  std::array<int, 2> output{};
+  static std::vector<std::string> WithDataFolder(const TempFolder& data, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"--data-dir", data.Path().string()});
+    return arguments;
+  }
 };
 
 const std::vector<std::string> kServe{"--listen", "127.0.0.1:0"};
@@ -76,10 +49,10 @@ TEST(ServerProgramTest, AnAnsweredActionSurvivesAKill) {
 TEST(ServerProgramTest, TheOperatorsCommandsReachARunningServer) {
   const TempFolder data;
   HttpClient http;
-  const ServerProcess server(data, kServe);
+  ServerProcess server(data, kServe);
   const WireMember guest(http, server.Address());
   const auto command = [&](std::vector<std::string> words) {
-    return ServerProcess(data, std::move(words)).End();
+    return ServerProcess(data, std::move(words)).Wait();
   };
 
   EXPECT_EQ(command({"mail", guest.idx, "250", "--title", "사과의 선물"}), 0);
