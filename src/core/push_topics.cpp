@@ -14,7 +14,7 @@ constexpr std::array kTopics{"pushOnKorea", "pushOnEnglish", "pushOnJapan", "pus
 }  // namespace
 
 void GameManager::PushLanguageSetting() {
-  const auto language = static_cast<std::size_t>(LanguageManager::Instance->curruntLanguage);
+  const auto language = static_cast<std::size_t>(LanguageManager::Get().curruntLanguage);
   if (language < kTopics.size()) Platform::Instance->push.Subscribe(kTopics[language]);
 }
 

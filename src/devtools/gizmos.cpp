@@ -6,6 +6,7 @@
 #include "holders/ride_script.h"
 #include "world/activity_ctrl.h"
 #include "world/building_ctrl.h"
+#include "world/camera_ctrl.h"
 
 namespace pluvenna {
 namespace {
@@ -33,6 +34,17 @@ Shape Way(const DrawGizmoBuilding& ride) {
   return shape;
 }
 
+Shape Frame(const CameraCtrl& camera) {
+  const auto [low, high] = camera.LevelBounds();
+  const float depth = camera.GetNode().Position().z;
+  const Vec3 corners[] = {{low, depth}, {low.x, high.y, depth}, {high, depth}, {high.x, low.y, depth}};
+  Shape shape;
+  for (std::size_t i = 0; i < std::size(corners); ++i) {
+    shape += Rod(corners[i], corners[(i + 1) % std::size(corners)], kLineRadius).Painted(kWhite);
+  }
+  return shape;
+}
+
 }  // namespace
 
 void MarkRideWays(Node& root) {
@@ -52,9 +64,11 @@ Node& DrawGizmos(Node& root) {
   for (const auto* point : root.GetAllInChildren<RandomGroupCtrl>()) {
     shape += Ball(&point->GetNode(), kWanderPointRadius, kBlue);
   }
-  for (const auto* spot : root.GetAllInChildren<ActivityCtrl>())
+  for (const auto* spot : root.GetAllInChildren<ActivityCtrl>()) {
     shape += Ball(&spot->GetNode(), kEntryRadius, kGreen);
+  }
   for (const auto* ride : root.GetAllInChildren<DrawGizmoBuilding>()) shape += Way(*ride);
+  for (const auto* camera : root.GetAllInChildren<CameraCtrl>()) shape += Frame(*camera);
 
   Node& node = root.AddChild("Gizmos");
   node.Add<MeshRenderer>(shape.ToMesh(),

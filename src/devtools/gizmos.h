@@ -19,7 +19,8 @@ class DrawGizmoBuilding : public Component {
 void MarkRideWays(Node& root);
 
 // Adds one mesh that shows everything under `root` as it stands now: wander points as blue balls, activity
-// spots and ride entries as green ones, and the ways into the rides as red lines.
+// spots and ride entries as green ones, the ways into the rides as red lines, and the bounds of a CameraCtrl
+// as a white frame.
 Node& DrawGizmos(Node& root);
 
 }  // namespace pluvenna

@@ -8,16 +8,16 @@ namespace pluvenna {
 
 void LanguagePop::Refresh() {
   const ImageManager& images = *ImageManager::Instance;
-  const auto current = static_cast<std::size_t>(LanguageManager::Instance->curruntLanguage);
+  const auto current = static_cast<std::size_t>(LanguageManager::Get().curruntLanguage);
   for (std::size_t i = 0; i < buttonImage.size(); ++i) {
     buttonImage[i]->sprite = i == current ? images.blueButton : images.offButton;
   }
 }
 
 void LanguagePop::LanguageChange(LANGUAGE lang) {
-  if (lang == LanguageManager::Instance->curruntLanguage) return;
+  if (lang == LanguageManager::Get().curruntLanguage) return;
   PlayUiButtonSound();
-  LanguageManager::Instance->ChangeLanguage(lang);
+  LanguageManager::Get().ChangeLanguage(lang);
   Refresh();
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 // The title and the description in the player's language.
 std::pair<std::string_view, std::string_view> Wording(const PostInfoItemArray& item) {
-  switch (LanguageManager::Instance->curruntLanguage) {
+  switch (LanguageManager::Get().curruntLanguage) {
     case LANGUAGE::ENGLISH: return {item.enTitle, item.enDesc};
     case LANGUAGE::JAPAN: return {item.jpTitle, item.jpDesc};
     case LANGUAGE::CHINA: return {item.chTitle, item.chDesc};

@@ -11,6 +11,7 @@ class SkillLevelList : public PriceRow {
  public:
   void Draw(int skill);
   void Click();
+  bool Buying() const { return clickCheck; }
 
  private:
   // The game was online at the last redraw.

@@ -43,6 +43,8 @@ void SkillUi::Refresh() {
 
 void SkillUi::RefreshSecond(float /*timer*/) {
   const bool online = GameManager::Online();
+  // The rows were drawn offline, and would stay dead after the silent check that follows a pause.
+  if (online && internetObj->ActiveSelf()) Refresh();
   internetObj->SetActive(!online);
   if (!online) {
     internetText->SetText(StringData::INTERNET_RECONNECT);

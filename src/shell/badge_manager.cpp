@@ -50,7 +50,8 @@ const BadgePlace* PlaceOf(std::string_view key) {
 void BadgeManager::Awake() {
   BecomeInstance();
   try {
-    badgeData = SlimeUtility::GetData<BadgeData>(Platform::Instance->settings, DATA::BADGE).value_or(BadgeData{});
+    badgeData =
+        SlimeUtility::GetData<BadgeData>(Platform::Instance->settings, DATA::BADGE).value_or(BadgeData{});
   } catch (const JsonError& error) {
     // Dots are only reminders: losing them is better than not starting.
     LogWarning("The stored badges cannot be read and start empty: {}", error.what());
@@ -89,11 +90,12 @@ void BadgeManager::ShowDots(std::string_view key, bool shown) {
   const BadgePlace* place = PlaceOf(key);
   if (!place) return;
   const BadgeObject& parent = badgeObj[place->parent];
-  for (Node* dot : {parent.badge, parent.child[place->child]}) {
-    if (dot) dot->SetActive(shown);
-  }
+  parent.badge->SetActive(shown);
+  parent.child[place->child]->SetActive(shown);
 }
 
-void BadgeManager::BadgeSave() const { SlimeUtility::SetData(Platform::Instance->settings, DATA::BADGE, badgeData); }
+void BadgeManager::BadgeSave() const {
+  SlimeUtility::SetData(Platform::Instance->settings, DATA::BADGE, badgeData);
+}
 
 }  // namespace pluvenna

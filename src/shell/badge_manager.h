@@ -53,6 +53,9 @@ class BadgeManager : public Component, public Single<BadgeManager> {
 
   BadgeData badgeData;
 
+  // Builds the tree of dots and shows those of the lit keys.
+  void Initialized();
+
   // Lights nothing while the key's own window is open.
   void BadgeOn(std::string_view key);
   void BadgeOff(std::string_view key);
@@ -70,7 +73,6 @@ class BadgeManager : public Component, public Single<BadgeManager> {
   };
 
   void Awake() override;
-  void Initialized();
   void ShowDots(std::string_view key, bool shown);
 
   std::vector<BadgeObject> badgeObj;

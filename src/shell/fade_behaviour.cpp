@@ -1,17 +1,13 @@
 #include "shell/fade_behaviour.h"
 
-#include "engine/scene/time.h"
+#include "engine/scene/tween.h"
 #include "engine/ui/canvas.h"
 #include "world/audio_manager.h"
 
 namespace pluvenna {
 
 Routine FadeAlpha(CanvasGroup& group, float from, float to, float seconds) {
-  for (float elapsed = 0; elapsed < seconds;) {
-    elapsed += Time::Delta();
-    group.alpha = Lerp(from, to, elapsed / seconds);
-    co_await NextFrame();
-  }
+  return Tween(seconds, [&group, from, to](float share) { group.alpha = Lerp(from, to, share); });
 }
 
 void FadeBehaviour::Show() {
@@ -31,8 +27,7 @@ void FadeBehaviour::Hide() {
 }
 
 void FadeBehaviour::Close() {
-  if (click) return;
-  click = true;
+  if (std::exchange(click, true)) return;
   PlayUiButtonSound();
   Hide();
 }

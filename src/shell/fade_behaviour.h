@@ -19,6 +19,10 @@ class FadeBehaviour : public Component {
   // Open, or on its way there.
   bool isShow = false;
 
+  // Where a window would collect what it fades. The opacity group is linked in the scene, which leaves
+  // nothing.
+  void Setting() {}
+
   void Show();
   void Hide();
 

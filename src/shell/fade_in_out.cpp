@@ -81,7 +81,9 @@ void FadeInOut::LockButtons() {
 }
 
 void FadeInOut::UnlockButtons() {
-  for (std::size_t i = 0; i < std::min(buttons.size(), buttonFlag.size()); ++i) buttons[i]->SetEnabled(buttonFlag[i]);
+  for (std::size_t i = 0; i < std::min(buttons.size(), buttonFlag.size()); ++i) {
+    buttons[i]->SetEnabled(buttonFlag[i]);
+  }
 }
 
 }  // namespace pluvenna

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "platform/platform.h"
+#include "shell/first_use.h"
 #include "shell/top_ui.h"
 
 namespace pluvenna {
@@ -22,6 +23,8 @@ std::optional<LANGUAGE> Supported(SystemLanguage language) {
 }
 
 }  // namespace
+
+LanguageManager& LanguageManager::Get() { return FindOrMake<LanguageManager>("LanguageManager"); }
 
 void LanguageManager::Awake() {
   if (!ClaimInstance()) return;

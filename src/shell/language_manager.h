@@ -2,11 +2,13 @@
 // push messages and the wording of mail. One lives for the whole run of the application.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/text_format.h"
 #include "engine/scene/single.h"
+#include "engine/ui/font.h"
 #include "shell/label_list.h"
 
 namespace pluvenna {
@@ -15,8 +17,14 @@ enum class LANGUAGE { KOREA, ENGLISH, JAPAN, CHINA };
 
 class LanguageManager : public Component, public Single<LanguageManager> {
  public:
+  // When it is set, every label takes it with its next text.
+  static inline std::optional<Font> currentFont;
+
   bool initialized = false;
   LANGUAGE curruntLanguage = LANGUAGE::KOREA;
+
+  // Made on first use, if no scene has brought one.
+  static LanguageManager& Get();
 
   void ChangeLanguage(LANGUAGE lang);
 

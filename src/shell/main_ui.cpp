@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "data/string_data.h"
 #include "engine/animation/animation.h"
+#include "engine/scene/tween.h"
 #include "engine/ui/image.h"
 #include "holders/image_manager.h"
 #include "screens/background_level_ui.h"
@@ -17,7 +18,7 @@
 namespace pluvenna {
 namespace {
 
-constexpr float kSlidesPerSecond = 3;
+constexpr float kSlideSeconds = 1.0f / 3;
 constexpr float kRestAfterSlide = 0.2f;
 
 }  // namespace
@@ -80,13 +81,9 @@ Routine MainUi::MoreAction(bool cameraZoom) {
 }
 
 Routine MainUi::SlideTo(float height) {
-  const Vec2 origin = slide->AnchoredPosition();
-  const Vec2 target{0, height};
-  for (float progress = origin == target ? 1 : 0; progress < 1;) {
-    progress += Time::Delta() * kSlidesPerSecond;
-    slide->SetAnchoredPosition(Lerp(origin, target, progress));
-    co_await NextFrame();
-  }
+  return Tween(kSlideSeconds, [this, origin = slide->AnchoredPosition(), height](float share) {
+    slide->SetAnchoredPosition(Lerp(origin, Vec2(0, height), share));
+  });
 }
 
 void MainUi::ChooseTab(Tab tab) {
@@ -116,8 +113,8 @@ void MainUi::HighlightTab() {
 
 PanelBehaviour& MainUi::CurrentPanel() const {
   const GameManager& game = *GameManager::Instance;
-  const std::array<PanelBehaviour*, kTabCount> panels{game.mBackgroundLevelUi, game.mSkillUi, game.mSlimeLevelUi,
-                                             game.mRidesUi};
+  const std::array<PanelBehaviour*, kTabCount> panels{game.mBackgroundLevelUi, game.mSkillUi,
+                                                      game.mSlimeLevelUi, game.mRidesUi};
   return *panels[menuIndex];
 }
 

@@ -52,9 +52,12 @@ class MainUi : public UiBehaviour {
   // Redraws the counters.
   void UiUpdate();
 
-  // Both toggle the menu. The first is the player's, and the camera makes room; the second is not.
+  // The player's button, which toggles the menu. The camera makes room for it, or takes the room back.
   void MoreClick();
+  // Toggles it even while it slides, and leaves the camera where it is.
   void ForceHide();
+  // The slide that both start.
+  Routine MoreAction(bool cameraZoom);
 
   // What comes before opening any window.
   void CloseMenu() {
@@ -75,7 +78,6 @@ class MainUi : public UiBehaviour {
   PanelBehaviour& CurrentPanel() const;
 
   void Toggle(bool cameraZoom);
-  Routine MoreAction(bool cameraZoom);
   Routine SlideTo(float height);
 
   Tab menuIndex = kIslandTab;

@@ -6,9 +6,9 @@
 #include "base/log.h"
 #include "base/text_format.h"
 #include "base/user_error.h"
-#include "engine/scene/engine.h"
 #include "engine/ui/text.h"
 #include "platform/platform.h"
+#include "shell/first_use.h"
 
 namespace pluvenna {
 namespace {
@@ -17,7 +17,6 @@ using Language = MultiLangTextManager::Language;
 
 constexpr const char* kLanguageSetting = "langCode";
 constexpr std::array kCodes{"ko", "en", "zh-cht", "zh-chs", "jp"};
-constexpr std::array kFonts{FONT_DATA::KO, FONT_DATA::EN, FONT_DATA::ZH_CHT, FONT_DATA::ZH_CHS, FONT_DATA::JP};
 
 Language DefaultLanguage() {
   switch (Platform::Instance->device.language) {
@@ -51,7 +50,7 @@ Table<std::string> ParseTexts(const std::string& file) {
 }  // namespace
 
 MultiLangTextManager& MultiLangTextManager::Get() {
-  return Instance ? *Instance : Engine::Instance->Persistent().AddChild("MultiLangTextManager").Add<MultiLangTextManager>();
+  return FindOrMake<MultiLangTextManager>("MultiLangTextManager");
 }
 
 void MultiLangTextManager::Awake() {
@@ -74,7 +73,9 @@ Table<std::string> MultiLangTextManager::Load(Language wanted) const {
   return ParseTexts(*file);
 }
 
-std::string_view MultiLangTextManager::CurrentFont() const { return kFonts[static_cast<int>(language)]; }
+Font MultiLangTextManager::CurrentFont() const {
+  return std::array{fonts.KO, fonts.EN, fonts.ZH_CHT, fonts.ZH_CHS, fonts.JP}[static_cast<int>(language)];
+}
 
 void MultiLangTextManager::ChangeLanguage(Language next) {
   if (next == language) return;

@@ -9,17 +9,21 @@
 
 #include "base/table.h"
 #include "engine/scene/single.h"
+#include "engine/ui/font.h"
 #include "shell/label_list.h"
 
 namespace pluvenna {
 
-// The font resource that suits each language.
+// The font that suits each language. Making one opens them.
 struct FONT_DATA {
-  static constexpr std::string_view KO = "Font/NotoSansCJKkr-Bold";
-  static constexpr std::string_view EN = KO;
-  static constexpr std::string_view ZH_CHT = "Font/NotoSansCJKsc-Bold";
-  static constexpr std::string_view ZH_CHS = ZH_CHT;
-  static constexpr std::string_view JP = "Font/NotoSansCJKjp-Bold";
+  Font KO = Load("Font/NotoSansCJKkr-Bold");
+  Font EN = KO;
+  Font ZH_CHT = Load("Font/NotoSansCJKsc-Bold");
+  Font ZH_CHS = ZH_CHT;
+  Font JP = Load("Font/NotoSansCJKjp-Bold");
+
+ private:
+  static Font Load(const std::filesystem::path& resource) { return LoadFont(resource.filename().string()); }
 };
 
 class MultiLangTextManager : public Component, public Single<MultiLangTextManager> {
@@ -30,7 +34,7 @@ class MultiLangTextManager : public Component, public Single<MultiLangTextManage
   static MultiLangTextManager& Get();
 
   Language CurrentLanguage() const { return language; }
-  std::string_view CurrentFont() const;
+  Font CurrentFont() const;
 
   // Throws a UserError, and stays with the present language, when the new one has no file.
   void ChangeLanguage(Language next);
@@ -44,6 +48,7 @@ class MultiLangTextManager : public Component, public Single<MultiLangTextManage
   void Awake() override;
   Table<std::string> Load(Language wanted) const;
 
+  FONT_DATA fonts;
   std::filesystem::path folder;
   Language language = Language::ko;
   Table<std::string> texts;

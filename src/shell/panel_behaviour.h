@@ -11,6 +11,7 @@ class PanelBehaviour : public FadeBehaviour {
   virtual void Initialize() = 0;
 
   void Open() {
+    Setting();
     Initialize();
     Show();
   }

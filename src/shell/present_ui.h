@@ -18,8 +18,14 @@ class PresentUi : public Component {
   RectTransform* rect = nullptr;
   Image* icon = nullptr;
 
-  void Show() { GetNode().SetActive(isShow = true); }
-  void Hide() { GetNode().SetActive(isShow = false); }
+  void Show() { SetShown(true); }
+  void Hide() { SetShown(false); }
+
+ private:
+  void SetShown(bool shown) {
+    isShow = shown;
+    GetNode().SetActive(shown);
+  }
 };
 
 }  // namespace pluvenna

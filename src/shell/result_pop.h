@@ -20,7 +20,7 @@ class ResultPop : public FadeBehaviour {
   // Sets the title and hides every line.
   void Initialize(std::string_view desc);
 
-  // Shows a line. One past the last is left out.
+  // Shows a line. A line that the window has no room for is left out.
   void InitializeList(int index, std::string_view desc);
 };
 

@@ -44,13 +44,17 @@ void TopUi::ArchResultShow() { OpenFromTopBar(*GameManager::Instance->mArchUi); 
 void TopUi::ArchShow() {
   if (archShowCheck) return;
   SecurityManager& security = *SecurityManager::Instance;
-  if (security.mGameInfoData.serverTime.Date() == security.mSecurityData.achieveDayTime) return ArchResultShow();
+  if (security.mGameInfoData.serverTime.Date() == security.mSecurityData.achieveDayTime) {
+    return ArchResultShow();
+  }
 
   archShowCheck = true;
-  security.Request(ProcessType::ACHIEVE, ActionType::REQUEST, 0, 0, Owned(*this, [this](bool success) {
-                     archShowCheck = false;
-                     success ? ArchResultShow() : ShowNetworkError();
-                   }));
+  const auto answered = [this](bool success) {
+    archShowCheck = false;
+    if (!success) return ShowNetworkError();
+    ArchResultShow();
+  };
+  security.Request(ProcessType::ACHIEVE, ActionType::REQUEST, 0, 0, Owned(*this, answered));
 }
 
 void TopUi::ShowOnlineObjects(bool online) {
@@ -69,7 +73,8 @@ void TopUi::Chat(CHAT_TYPE type, int index, int targetIndex) {
       return Post(row, images.chatRides, StringData::CHAT_SLIME_RIDES, data.mSlimeData[index].koName,
                   data.mRidesData[targetIndex].koName);
     case CHAT_TYPE::SKILL_COOLTIME:
-      return Post(row, images.chatSkill, StringData::CHAT_SKILL_COOLTIME, data.mSkillBalanceData[index].koName);
+      return Post(row, images.chatSkill, StringData::CHAT_SKILL_COOLTIME,
+                  data.mSkillBalanceData[index].koName);
     case CHAT_TYPE::UPGRADE_ADS:
       return Post(row, images.chatAds, StringData::CHAT_UPGRADE_ADS, data.mUpgradeBlanceData[index].koName);
     case CHAT_TYPE::CASH_ADS:
@@ -85,7 +90,9 @@ void TopUi::Chat(CHAT_TYPE type, int index, std::string_view actIndex, std::stri
        DataManager::Instance->mSlimeData[index].koName, GameManager::GetActionName(actIndex, actSubIndex));
 }
 
-ChatList& TopUi::NextRow() { return *mChatList[std::exchange(chatIndex, (chatIndex + 1) % mChatList.size())]; }
+ChatList& TopUi::NextRow() {
+  return *mChatList[std::exchange(chatIndex, (chatIndex + 1) % mChatList.size())];
+}
 
 void TopUi::ChatRefresh(float time) {
   for (ChatList* row : mChatList) row->Advance(time);

@@ -9,8 +9,8 @@
 #include "screens/slime_level_list.h"
 #include "screens/slime_level_ui.h"
 #include "services/security_manager.h"
+#include "services/server_loading_ui.h"
 #include "shell/main_ui.h"
-#include "shell/notice_pop.h"
 #include "shell/vell_text.h"
 
 namespace pluvenna {
@@ -21,6 +21,7 @@ using enum TUTORIAL_TYPE;
 constexpr float kPauseBetweenSteps = 0.3f;
 constexpr float kHatchingSeconds = 20;
 constexpr int kLearnSkillStep = 10;
+constexpr int kUseSkillStep = 11;
 
 Button* More(const TutorialUi& ui) { return ui.moreButton; }
 Button* SlimeTab(const TutorialUi& ui) { return ui.slimeButton; }
@@ -30,10 +31,9 @@ Button* CreateSlime(const TutorialUi&) {
   return GameManager::Instance->mSlimeLevelUi->mOrderList.front()->buttonObj;
 }
 
-Button* LearnSkill(const TutorialUi&) {
-  return GameManager::Instance->mSkillUi->mOrderList.front()->buttonObj;
-}
+SkillLevelList& SkillRow() { return *GameManager::Instance->mSkillUi->mOrderList.front(); }
 
+Button* LearnSkill(const TutorialUi&) { return SkillRow().buttonObj; }
 Button* UseSkill(const TutorialUi&) { return GameManager::Instance->mSkillUi->mSkillList.front()->buttonObj; }
 
 bool SkillIsLearned() { return SecurityManager::Instance->mSecurityData.skillLevel.front() > 0; }
@@ -75,12 +75,33 @@ Routine TutorialUi::OpenStep() {
   co_await Seconds(kPauseBetweenSteps);
   // A sliding menu ignores presses, and the tutorial would go on without them.
   while (GameManager::Instance->mMainUi->action) co_await NextFrame();
+  if (step == kUseSkillStep) co_await AwaitSkillPurchase();
   cover->SetActive(false);
 
   AddData();
   talking->SetActive(nowType == TALKING);
   talkingTouch->SetActive(false);
   circlePoint->SetActive(nowType == POINT);
+}
+
+// There is no skill to use until the server has answered. If it says no, the player buys again.
+Routine TutorialUi::AwaitSkillPurchase() {
+  if (SkillRow().Buying()) {
+    ServerLoadingUi& overlay = *GameManager::Instance->mServerLoadingUi;
+    overlay.Show();
+    while (SkillRow().Buying()) co_await NextFrame();
+    overlay.Hide(0);
+  }
+  purchaseIsInDoubt = !SkillIsLearned();
+  if (purchaseIsInDoubt) step = kLearnSkillStep;
+}
+
+// A server that has made the purchase would refuse it again for ever. Any reply brings the account as it is.
+void TutorialUi::SettleSkillPurchase() {
+  if (SkillIsLearned()) return GoToStep(kUseSkillStep);
+  if (!GameManager::Online() || !std::exchange(purchaseIsInDoubt, false)) return;
+  SecurityManager::Instance->Request(ProcessType::REQUEST, ActionType::REQUEST, 0, 0,
+                                     Owned(*this, [](bool) { GameManager::Instance->mSkillUi->Refresh(); }));
 }
 
 void TutorialUi::AddData() {
@@ -97,17 +118,14 @@ void TutorialUi::AddData() {
 }
 
 void TutorialUi::Update() {
-  if (talkingTimer > 0 && (talkingTimer -= Time::Delta()) <= 0) {
-    talkingTouch->SetActive(true);
-    talkingTouchPoss = true;
+  if (talkingTimer > 0) {
+    talkingTimer -= Time::Delta();
+    talkingTouchPoss = talkingTimer <= 0;
+    talkingTouch->SetActive(talkingTouchPoss);
   }
   if (!nowButton) return;
-
-  // When the server did not take the purchase of the skill, there is nothing to use: the player buys again.
-  const bool purchaseFailed = !SkillIsLearned() && GameManager::Instance->mNoticePop->isShow;
-  if (step == kLearnSkillStep + 1 && purchaseFailed) return GoToStep(kLearnSkillStep);
-  if (step == kLearnSkillStep && SkillIsLearned()) return GoToStep(kLearnSkillStep + 1);
-  PointAt(retryButton && retryButton->ActiveAndEnabled() ? *retryButton : *nowButton);
+  PointAt(retryButton->ActiveAndEnabled() ? *retryButton : *nowButton);
+  if (step == kLearnSkillStep) SettleSkillPurchase();
 }
 
 void TutorialUi::PointAt(const Button& button) {

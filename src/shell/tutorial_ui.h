@@ -44,6 +44,9 @@ class TutorialUi : public Component {
   // Opens the present step.
   void Tutorial();
 
+  // Sets up the present step: its line, or the button that it listens to.
+  void AddData();
+
   void TalkingClick();
   void PointClick();
 
@@ -62,7 +65,8 @@ class TutorialUi : public Component {
   void Update() override;
 
   Routine OpenStep();
-  void AddData();
+  Routine AwaitSkillPurchase();
+  void SettleSkillPurchase();
   void GoToStep(int next);
   void PointAt(const Button& button);
 
@@ -70,6 +74,8 @@ class TutorialUi : public Component {
   Button* nowButton = nullptr;
   float talkingTimer = 0;
   bool talkingTouchPoss = false;
+  // The purchase of the skill has failed here, but the server may have made it and only its reply been lost.
+  bool purchaseIsInDoubt = false;
   Task routine;
 };
 

@@ -22,6 +22,7 @@ void VellText::Record(std::string_view source, std::vector<FormatArg> args, bool
 }
 
 void VellText::ReLoadText() {
+  if (LanguageManager::currentFont) SetFont(*LanguageManager::currentFont);
   if (fArg.empty()) return Text::SetText(LanguageManager::GetText(inputStr));
   std::vector<FormatArg> translated;
   if (translateArgs) {

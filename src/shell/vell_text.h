@@ -36,6 +36,8 @@ class VellText : public Text, public IMultiLangText {
   bool translateArgs = false;
 };
 
+inline namespace TextExtension {
+
 template <class... Args>
 void SingleFormat(VellText* label, std::string_view format, const Args&... args) {
   label->SetFormatText(format, {FormatArg(args)...});
@@ -46,4 +48,9 @@ void MultiFormat(VellText* label, std::string_view format, const Args&... args) 
   label->SetFormatFullText(format, {FormatArg(args)...});
 }
 
+inline void SetFormatText(VellText* label, std::string_view format, std::vector<FormatArg> args) {
+  label->SetFormatText(format, std::move(args));
+}
+
+}  // namespace TextExtension
 }  // namespace pluvenna

@@ -1,18 +1,18 @@
 #include "world/background_ctrl.h"
 
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/scene/time.h"
+#include "engine/scene/tween.h"
 
 namespace pluvenna {
 namespace {
 
 constexpr float kSunkDepth = 9;
 constexpr float kOvershoot = 0.5f;
-// In whole moves a second.
-constexpr float kRiseSpeed = 1.2f;
-constexpr float kSettleSpeed = 4;
+constexpr float kRiseSeconds = 1 / 1.2f;
+constexpr float kSettleSeconds = 0.25f;
 constexpr float kPauseAfterSettling = 0.3f;
 constexpr int kFlashCount = 3;
+constexpr float kHalfFlashSeconds = 1;
 constexpr float kEffectTime = 6;
 
 }  // namespace
@@ -32,8 +32,8 @@ Routine BackgroundCtrl::ColorChange(std::function<void()> callback) {
   Tint(startColor);
   bg->SetEnabled(true);
 
-  co_await Move(startPos, peak, kRiseSpeed);
-  co_await Move(peak, oriPos, kSettleSpeed);
+  co_await Move(startPos, peak, kRiseSeconds);
+  co_await Move(peak, oriPos, kSettleSeconds);
   co_await Seconds(kPauseAfterSettling);
   if (callback) callback();
   effect->SetActive(true);
@@ -45,20 +45,12 @@ Routine BackgroundCtrl::ColorChange(std::function<void()> callback) {
   bg->SetEnabled(false);
 }
 
-Routine BackgroundCtrl::Move(Vec3 from, Vec3 to, float speed) {
-  for (float progress = 0; progress <= 1;) {
-    progress += Time::Delta() * speed;
-    GetNode().SetPosition(progress < 1 ? Lerp(from, to, progress) : to);
-    co_await NextFrame();
-  }
+Routine BackgroundCtrl::Move(Vec3 from, Vec3 to, float seconds) {
+  return Tween(seconds, [this, from, to](float share) { GetNode().SetPosition(glm::mix(from, to, share)); });
 }
 
 Routine BackgroundCtrl::Fade(Color from, Color to) {
-  for (float progress = 0; progress <= 1;) {
-    progress += Time::Delta();
-    Tint(Lerp(from, to, progress));
-    co_await NextFrame();
-  }
+  return Tween(kHalfFlashSeconds, [this, from, to](float share) { Tint(Lerp(from, to, share)); });
 }
 
 void BackgroundCtrl::Tint(Color color) { bg->properties.Set("_Color", color); }

@@ -35,7 +35,7 @@ class BackgroundCtrl : public Component {
 
  private:
   Routine ColorChange(std::function<void()> callback);
-  Routine Move(Vec3 from, Vec3 to, float speed);
+  Routine Move(Vec3 from, Vec3 to, float seconds);
   Routine Fade(Color from, Color to);
   void Tint(Color color);
 };

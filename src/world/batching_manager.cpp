@@ -48,7 +48,7 @@ void BatchingManager::ApplyPieces() {
   bgTopBaker->Apply();
   bgBottomBaker->Apply();
   // The lower parts stand in the sea, and are shaded by it.
-  if (auto* water = WaterPropertyBlockSetter::Instance) water->SetUpWater(*bgBottomBaker);
+  WaterPropertyBlockSetter::Instance->SetUpWater(*bgBottomBaker);
 }
 
 void BatchingManager::RidesMeshFun(std::span<Node* const> meshes) {
@@ -62,7 +62,7 @@ void BatchingManager::SlimeMeshFun(const std::string& index) {
   ApplyAcrossIsland(*slimeBaker);
 
   for (const SkinnedCombiner::ShapeLink& link : slimeBaker->ShapeMap()) {
-    if (bakeObj.empty() || link.source != bakeObj.front()) continue;
+    if (link.source != bakeObj.front()) continue;
     BlendShapeData& shapes = mShapeData[index];
     if (link.sourceIndex == kEyes) shapes.eyes = link.combinedIndex;
     if (link.sourceIndex == kMouth) shapes.mouth = link.combinedIndex;

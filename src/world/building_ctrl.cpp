@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/scene/time.h"
+#include "engine/scene/tween.h"
 
 namespace pluvenna {
 namespace {
@@ -13,12 +13,13 @@ namespace {
 // The ride appears as its purchase burst peaks.
 constexpr float kGrowthDelay = 5.5f;
 constexpr float kGrowthTime = 0.3f;
-constexpr float kRestartDelay = 1;
+constexpr float kRestAfterGrowth = 0.7f;
 
 int CountSteps(const BuildingOrder& seat, std::initializer_list<FSM> types) {
   int count = 0;
-  for (const BuildingActionData& step : seat.actionData)
+  for (const BuildingActionData& step : seat.actionData) {
     count += std::count(types.begin(), types.end(), step.type);
+  }
   return count;
 }
 
@@ -37,12 +38,14 @@ std::string_view FindFault(const BuildingOrder& seat) {
   if (steps.front().type == BD_ACTION_POINT_ANIM) return "begins with a step that needs one before it";
   if (steps.back().type != BD_SLIME_FSM) return "does not end by sending its rider back to wander";
   if (std::any_of(steps.begin(), steps.end(), LacksItsObject)) return "has a step without its target";
-  if (CountSteps(seat, {BD_OBJECT_PARENT, BD_LOOKAT_START, BD_LOOKAT_STOP}) > 0)
+  if (CountSteps(seat, {BD_OBJECT_PARENT, BD_LOOKAT_START, BD_LOOKAT_STOP}) > 0) {
     return "has a step that never ends";
+  }
   // A second meeting point would step the whole party each time one of them reached it.
   if (CountSteps(seat, {BD_IN, BD_PARENT_READY}) != 1) return "does not have exactly one meeting point";
-  if (!seat.parent && CountSteps(seat, {BD_PARENT_READY, BD_PARENT_START}) > 0)
+  if (!seat.parent && CountSteps(seat, {BD_PARENT_READY, BD_PARENT_START}) > 0) {
     return "has nothing to sit on";
+  }
   return {};
 }
 
@@ -62,11 +65,9 @@ void BuildingCtrl::Create() {
 Routine BuildingCtrl::CreateAction(Vec3 oriScale) {
   GetNode().SetLocalScale(0);
   co_await Seconds(kGrowthDelay);
-  for (float timer = 0; timer < kRestartDelay;) {
-    timer += Time::Delta();
-    GetNode().SetLocalScale(oriScale * Clamp01(timer / kGrowthTime));
-    co_await NextFrame();
-  }
+  const auto grow = [this, oriScale](float share) { GetNode().SetLocalScale(oriScale * share); };
+  co_await Tween(kGrowthTime, grow);
+  co_await Seconds(kRestAfterGrowth);
   // This starts the ride's animations again from their first state.
   Hide();
   Show();

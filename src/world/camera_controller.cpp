@@ -16,8 +16,7 @@ namespace {
 constexpr int kArcPoints = 25;
 constexpr float kArcWidth = 0.1f;
 
-// At this field of view the pan rectangle has its base size. Towards 0 it grows by the two margins.
-constexpr float kBoundsFieldOfView = 70;
+// How much the pan rectangle has grown when the field of view reaches 0.
 constexpr Vec2 kNearMargin{20, 20};
 constexpr Vec2 kFarMargin{20, 10};
 
@@ -58,14 +57,13 @@ void CameraController::Awake() {
 
 void CameraController::Update() {
   if (PressIsTaken()) return;
-  if (!Input::Held() && !Input::Released()) Glide();
   if (mMoveStop || mSlimeFocus) inertia.Stop();
 
   if (mMoveStop) {
     if (const float notches = WheelOverIsland(); notches != 0) Zoom(-notches * kFocusDegreesPerNotch);
     WatchForDoubleTap();
   } else if (!mSlimeFocus) {
-    Drag();
+    Pan();
     if (const float notches = WheelOverIsland(); notches != 0) PinchByWheel(notches);
   }
 }
@@ -81,38 +79,24 @@ void CameraController::LateUpdate() {
 
 // Whether the present press belongs to a world object or to the interface, and so is not the camera's.
 bool CameraController::PressIsTaken() {
-  if (mUiClickStart) {
-    mUiClickStart = !Input::Released();
-    return true;
-  }
   if (Input::Pressed() && GameManager::IsPointerOverUIObjectCamera()) {
     inertia.Stop();
     uiPressCheck = true;
-  } else if (Input::Released()) {
-    uiPressCheck = false;
   }
-  return uiPressCheck;
-}
-
-void CameraController::Glide() { PanBy(inertia.Velocity(mInertiaDuration) * kGlideFactor); }
-
-void CameraController::Drag() {
-  const Vec2 delta = Input::Delta();
-  if (Input::Pressed()) {
-    inertia.Stop();
-  } else if (Input::Released()) {
-    inertia.Release();
-  } else if (delta != Vec2(0)) {
-    PanBy(delta * kDragSensitivity * Vec2(invertMoveX ? -1 : 1, invertMoveY ? -1 : 1));
-    inertia.Push(delta);
-    CalculateLevelBounds();
-  }
+  const bool taken = mUiClickStart || uiPressCheck;
+  if (Input::Released()) mUiClickStart = uiPressCheck = false;
+  return taken;
 }
 
 // The camera goes against the finger, so that the island goes with it.
-void CameraController::PanBy(Vec2 fingerSpeed) {
-  const Vec2 step = -fingerSpeed * (cam->fieldOfView / kPanFieldOfView * Time::Delta());
+void CameraController::Pan() {
+  inertia.Track();
+  const Vec2 sense(invertMoveX ? -1 : 1, invertMoveY ? -1 : 1);
+  const Vec2 drag = Input::Delta() * sense * kDragSensitivity * kDragStepSeconds;
+  const Vec2 glide = inertia.Glide(mInertiaDuration) * kGlideFactor;
+  const Vec2 step = -(drag + glide) * (cam->fieldOfView / kPanFieldOfView);
   MoveLevel({step.x, 0, step.y});
+  if (drag != Vec2(0)) CalculateLevelBounds();
 }
 
 void CameraController::MoveLevel(Vec3 offset) {
@@ -123,9 +107,8 @@ void CameraController::PinchByWheel(float notches) {
   const Vec2 center = kCanvasSize / 2.0f;
   const Vec2 midpoint = center + (Input::Position() - center) * kWheelMidpointScale;
   const float degrees = cam->fieldOfView * (std::pow(kFreeZoomPerNotch, notches) - 1);
-  const float closing = degrees / perspectiveZoomSpeed;
-  Pinch(Fingers::Around(midpoint, std::max(closing, 0.0f)),
-        Fingers::Around(midpoint, std::max(-closing, 0.0f)));
+  const auto [before, after] = Fingers::Opening(midpoint, -degrees / perspectiveZoomSpeed);
+  Pinch(before, after);
 }
 
 void CameraController::Pinch(const Fingers& before, const Fingers& after) {
@@ -140,7 +123,7 @@ void CameraController::Zoom(float degrees) {
 }
 
 void CameraController::CalculateLevelBounds() {
-  const float closeness = 1 - cam->fieldOfView / kBoundsFieldOfView;
+  const float closeness = 1 - cam->fieldOfView / tempFieldOfView;
   minMap = tempMinMap - kNearMargin * closeness;
   maxMap = tempMaxMap + kFarMargin * closeness;
 }

@@ -91,12 +91,10 @@ class CameraController : public Component, public Single<CameraController> {
   void LateUpdate() override;
 
   bool PressIsTaken();
-  void Glide();
-  void Drag();
+  void Pan();
   void PinchByWheel(float notches);
   void WatchForDoubleTap();
   void Zoom(float degrees);
-  void PanBy(Vec2 fingerSpeed);
   void MoveLevel(Vec3 offset);
 
   Shot PresentShot() const;
@@ -106,6 +104,8 @@ class CameraController : public Component, public Single<CameraController> {
   Routine Follow(Handle<Node> trs);
   Task StartMove(const Shot& target);
 
+  // The pan rectangle as it is at this field of view.
+  static constexpr float tempFieldOfView = 70;
   Vec2 tempMinMap{};
   Vec2 tempMaxMap{};
   bool uiPressCheck = false;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kDragDivisor = 0.02f;
 constexpr float kGlideFactor = 0.002f;
+constexpr float kSpreadPerNotch = 25;
 constexpr float kZoomMargin = 0.001f;
 // In unit-focus mode the view may reach this far below the origin.
 constexpr float kFocusOverhang = 3;
@@ -23,15 +24,13 @@ CameraCtrl* CameraCtrl::getInstance() {
 }
 
 void CameraCtrl::Update() {
-  if (unitFocusMode || buildMode || Input::Pressed()) {
-    inertia.Stop();
-  } else if (Input::Released()) {
-    inertia.Release();
-  } else if (!Input::Held()) {
-    Move(-inertia.Velocity(mInertiaDuration) * kGlideFactor * Time::Delta());
-  } else if (Input::Delta() != Vec2(0)) {
-    Move(-Input::Delta() * (cam->fieldOfView / kDragDivisor) * Time::Delta());
-    inertia.Push(Input::Delta());
+  if (unitFocusMode || buildMode) return inertia.Stop();
+  inertia.Track();
+  const Vec2 drag = Input::Delta() * (cam->fieldOfView / kDragDivisor) * kDragStepSeconds;
+  Move(-drag - inertia.Glide(mInertiaDuration) * kGlideFactor);
+  if (Input::Wheel() != 0) {
+    const auto [before, after] = Fingers::Opening(Input::Position(), Input::Wheel() * kSpreadPerNotch);
+    Pinch(before, after);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "data/table_sizes.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/line_renderer.h"
+#include "engine/scene/tween.h"
 #include "world/building_ctrl.h"
 #include "world/camera_controller.h"
 #include "world/rainbow_tree_ctrl.h"
@@ -43,14 +44,9 @@ constexpr float kProgressPerSecond = 3;
 constexpr float kZoomEnd = 1.1f;
 constexpr float kMoveEnd = 1.2f;
 
-// Calls `step` with the progress, now and once a frame, until the progress has reached `end`.
-template <class Step>
-Routine Progress(float end, Step step) {
-  for (float time = 0; time < end;) {
-    time += kProgressPerSecond * Time::Delta();
-    step(time);
-    co_await NextFrame();
-  }
+Routine Progress(std::function<void(float)> step) {
+  return Tween(kMoveEnd / kProgressPerSecond,
+               [step = std::move(step)](float share) { step(share * kMoveEnd); });
 }
 
 Shot PurchaseShot(const Node& bought, float fieldOfView) {
@@ -76,7 +72,7 @@ void CameraController::Blend(const Shot& from, const Shot& to, float progress) {
 
 Task CameraController::StartMove(const Shot& target) {
   const auto step = [this, start = PresentShot(), target](float time) { Blend(start, target, time); };
-  return StartRoutine(Progress(kMoveEnd, step));
+  return StartRoutine(Progress(step));
 }
 
 void CameraController::SlimeFocusZoom(Node& trs) {
@@ -133,7 +129,7 @@ void CameraController::MakeRoomForMenu(bool opening) {
     const auto ease = [this, distance](float time) {
       uiHeight = Lerp(kMenuDistance - distance, distance, time);
     };
-    UiSlideRoutine = StartRoutine(Progress(kMoveEnd, ease));
+    UiSlideRoutine = StartRoutine(Progress(ease));
     return;
   }
 
@@ -141,7 +137,7 @@ void CameraController::MakeRoomForMenu(bool opening) {
   if (SlimeFocusOutRoutine.Running()) return SlimeFocusOut();
   const Vec3 start = GetNode().Position();
   const Vec3 target = start + (opening ? -kMenuDistance : kMenuDistance) * kForward;
-  UiSlideRoutine = StartRoutine(Progress(kMoveEnd, [this, start, target](float time) {
+  UiSlideRoutine = StartRoutine(Progress([this, start, target](float time) {
     GetNode().SetPosition(Lerp(start, target, time));
     CalculateLevelBounds();
   }));

@@ -16,7 +16,7 @@ constexpr Vec3 kRidesCreateLift{0, 0.35f, 0};
 
 template <class Instances>
 auto TakeNext(const Instances& instances, int& index) {
-  return instances.at(std::exchange(index, (index + 1) % std::max<int>(std::ssize(instances), 1)));
+  return instances.at(std::exchange(index, (index + 1) % instances.size()));
 }
 
 Node& TakeHidden(std::string_view key, Node& parent) {

@@ -8,6 +8,7 @@
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/texture.h"
 #include "engine/input/screen.h"
+#include "engine/scene/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "platform/platform.h"
@@ -24,7 +25,7 @@ namespace {
 
 // Whichever side of a cross-fade is leaving has gone before the other has fully come.
 constexpr float kFadeSeconds = 1;
-constexpr float kLeavingSeconds = 0.7f;
+constexpr float kLeavingShare = 0.7f;
 
 constexpr float kFlashRiseSeconds = 0.8f;
 constexpr float kFlashFallSeconds = 0.5f;
@@ -32,25 +33,15 @@ constexpr float kFlashFallSeconds = 0.5f;
 // The shot is the focus view through a longer lens. The picture is its middle.
 constexpr float kShotFieldOfView = 6;
 
-// Calls `step` with the time so far, in every frame until `seconds` have passed.
-Routine During(float seconds, std::function<void(float)> step) {
-  for (float elapsed = 0; elapsed < seconds;) {
-    step(elapsed += Time::Delta());
-    if (elapsed < seconds) co_await NextFrame();
-  }
-}
-
 Routine PhotoModeFlashOn(Image& flash) {
   flash.GetNode().SetActive(true);
-  return During(kFlashRiseSeconds,
-                [&flash](float time) { flash.color.a = Lerp(0, 1, time / kFlashRiseSeconds); });
+  return Tween(kFlashRiseSeconds, [&flash](float share) { flash.color.a = share; });
 }
 
 Routine PhotoModeFlashOff(Image& flash) {
-  return During(kFlashFallSeconds, [&flash](float time) {
-    flash.color.a = Lerp(1, 0, time / kFlashFallSeconds);
-    flash.GetNode().SetActive(time < kFlashFallSeconds);
-  });
+  const auto fall = [&flash](float share) { flash.color.a = 1 - share; };
+  co_await Tween(kFlashFallSeconds, fall);
+  flash.GetNode().SetActive(false);
 }
 
 struct Capture {
@@ -66,8 +57,7 @@ Capture Shoot(Camera& camera, Vec3 subject) {
   const GraphicsDevice* const device = GraphicsDevice::Instance;
   Capture capture{.preview = camera.Render(device ? device->ScreenSize() : glm::ivec2(kCanvasSize))};
 
-  // Drawing the middle by itself, instead of enlarging it, keeps the picture sharp however small the window
-  // is.
+  // Drawing the middle by itself, instead of enlarging it, keeps the picture sharp in the smallest window.
   const float share = kPictureSize.y / kCanvasSize.y;
   camera.fieldOfView = 2 * Degrees(std::atan(share * std::tan(Radians(kShotFieldOfView) / 2)));
   capture.picture = camera.Render(kPictureSize);
@@ -101,7 +91,7 @@ void Upload(GameManager& game, Bitmap picture) {
       LogWarning("{}", result.error);
       return game.mPhotoModeCtrl->ShowOutcome(false);
     }
-    StoreLocalPicture(name, png);
+    StoreLocalPicture(name, png, "file save Error... ");
     Log("Finished uploading...");
     CollectionSpriteManager::Instance->Put(KeyOf(name.slimeIndex), KeyOf(name.slot), std::move(picture));
     Register(game, name);
@@ -130,18 +120,19 @@ void GameManager::PhotoModeEnd() {
 }
 
 Routine GameManager::PhotoModeOnAction() {
-  return During(kFadeSeconds, [this](float time) {
-    mainCanvas->alpha = ingameCanvas->alpha = Lerp(1, 0, time / kLeavingSeconds);
-    photoCanvas->alpha = Lerp(0, 1, time / kFadeSeconds);
+  return Tween(kFadeSeconds, [this](float share) {
+    mainCanvas->alpha = ingameCanvas->alpha = Lerp(1, 0, share / kLeavingShare);
+    photoCanvas->alpha = share;
   });
 }
 
 Routine GameManager::PhotoModeOffAction() {
-  return During(kFadeSeconds, [this](float time) {
-    mainCanvas->alpha = ingameCanvas->alpha = Lerp(0, 1, time / kFadeSeconds);
-    photoCanvas->alpha = Lerp(1, 0, time / kLeavingSeconds);
-    if (time >= kFadeSeconds) mPhotoModeCtrl->Hide();
-  });
+  const auto fade = [this](float share) {
+    mainCanvas->alpha = ingameCanvas->alpha = share;
+    photoCanvas->alpha = Lerp(1, 0, share / kLeavingShare);
+  };
+  co_await Tween(kFadeSeconds, fade);
+  mPhotoModeCtrl->Hide();
 }
 
 void GameManager::PhotoModeCapture() {

@@ -65,7 +65,7 @@ void Arrive(Wanted& wanted, const StorageResult& result, const char* logPrefix) 
     Log("{}{}: {}", logPrefix, wanted.name.ToString(), result.success ? "It is not a PNG" : result.error);
     return;
   }
-  StoreLocalPicture(wanted.name, result.bytes);
+  StoreLocalPicture(wanted.name, result.bytes, fmt::format("{}file save Error : ", logPrefix));
   Log("{}파일 다운로드 완료 !! {}", logPrefix, wanted.name.ToString());
 }
 

@@ -21,11 +21,11 @@ std::string CloudPathOf(const PictureName& name) {
 
 std::optional<std::string> ReadLocalPicture(const PictureName& name) { return ReadFile(LocalPathOf(name)); }
 
-void StoreLocalPicture(const PictureName& name, std::string_view png) {
+void StoreLocalPicture(const PictureName& name, std::string_view png, std::string_view logPrefix) {
   try {
     WriteFileAtomically(LocalPathOf(name), png);
   } catch (const std::system_error& error) {
-    LogWarning("file save Error : {}", error.what());
+    LogWarning("{}{}", logPrefix, error.what());
   }
 }
 

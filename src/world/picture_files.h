@@ -21,7 +21,8 @@ std::string CloudPathOf(const PictureName& name);
 
 std::optional<std::string> ReadLocalPicture(const PictureName& name);
 
-// A kill leaves no half picture. A failure is only logged: the picture can be downloaded again.
-void StoreLocalPicture(const PictureName& name, std::string_view png);
+// A kill leaves no half picture. A failure is only logged, after `logPrefix`: the picture can be downloaded
+// again.
+void StoreLocalPicture(const PictureName& name, std::string_view png, std::string_view logPrefix = {});
 
 }  // namespace pluvenna

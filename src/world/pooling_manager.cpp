@@ -22,7 +22,7 @@ void PoolingManager::Start() {
   for (const std::vector<PoolingItems>* group : {&OBJECT, &GARGO, &UI, &UILIST, &EFFECT}) {
     for (const PoolingItems& items : *group) {
       Pool& pool = pools.emplace_back(Pool{items});
-      if (items.name.empty()) pool.items.name = items.listTag;
+      if (items.name.empty()) pool.poolingItems.name = items.listTag;
       const int amount = items.amount > 0 ? items.amount : defaultPoolAmount;
       for (int made = 0; made < amount; ++made) pool.pooledItems.emplace_back(&MakeCopy(pool));
     }
@@ -33,15 +33,15 @@ void PoolingManager::Start() {
 // A copy is inactive from the start, so it first wakes where it is put to use.
 Node& PoolingManager::MakeCopy(const Pool& pool) {
   return GetNode().Instantiate([&](Node& copy) {
-    copy.name = pool.items.name;
-    pool.items.prefab(copy);
+    copy.name = pool.poolingItems.name;
+    pool.poolingItems.prefab(copy);
     copy.SetActive(false);
   });
 }
 
 PoolingManager::Pool* PoolingManager::PoolWith(std::string_view PoolingItems::*field, std::string_view text) {
-  const auto found =
-      std::find_if(pools.begin(), pools.end(), [&](const Pool& pool) { return pool.items.*field == text; });
+  const auto found = std::find_if(pools.begin(), pools.end(),
+                                  [&](const Pool& pool) { return pool.poolingItems.*field == text; });
   return found == pools.end() ? nullptr : &*found;
 }
 

@@ -61,7 +61,7 @@ class PoolingManager : public Component, public Single<PoolingManager> {
 
  private:
   struct Pool {
-    PoolingItems items;
+    PoolingItems poolingItems;
     std::vector<Handle<Node>> pooledItems;
   };
 
@@ -75,5 +75,14 @@ class PoolingManager : public Component, public Single<PoolingManager> {
 
   std::vector<Pool> pools;
 };
+
+// The operations of a pool that need nothing but the object.
+namespace PoolingSystemExtensions {
+inline void DestroyAPS(Node& myObject) { PoolingManager::DestroyAPS(myObject); }
+inline void PlayEffect(Node& effect, int particlesAmount) {
+  PoolingManager::PlayEffect(effect, particlesAmount);
+}
+inline void PlaySound(Node& soundSource) { PoolingManager::PlaySound(soundSource); }
+}  // namespace PoolingSystemExtensions
 
 }  // namespace pluvenna

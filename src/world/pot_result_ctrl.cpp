@@ -32,7 +32,8 @@ void PotResultCtrl::Action(Vec3 pos) {
   jumpStartPos = pos;
   jumpEndPos = LandingPoint();
   jumpDeltaTime = 0;
-  jumpTotalTime = (glm::distance(jumpStartPos, jumpEndPos) + jumpHeight) / jumpSpeed;
+  const float jumpDistance = glm::distance(jumpStartPos, jumpEndPos) + jumpHeight;
+  jumpTotalTime = jumpDistance / jumpSpeed;
   GetNode().SetPosition(pos).LookAt({jumpEndPos.x, pos.y, jumpEndPos.z});
 }
 
@@ -46,9 +47,10 @@ Vec3 PotResultCtrl::RandomOffset() const {
 
 Vec3 PotResultCtrl::LandingPoint() const {
   const NavMesh& ground = *NavSurface::CurrentMesh();
+  const int firstPiece = GameManager::Instance->mBG1NavLayer;
   for (int draw = 0; draw < kMostDraws; ++draw) {
     const Vec3 aim = jumpStartPos + RandomOffset() * kLandingRadius;
-    if (const auto point = ground.SamplePosition(aim, kLandingRadius, GameManager::Instance->mBG1NavLayer)) return *point;
+    if (const auto point = ground.SamplePosition(aim, kLandingRadius, firstPiece)) return *point;
   }
   return jumpStartPos;
 }

@@ -22,6 +22,8 @@ class PotResultCtrl : public Component {
 
   // Jumps from `pos`; on the spot, when it finds no ground to land on.
   void Action(Vec3 pos);
+  // The event at the end of its clip. It stays where it has landed.
+  void EndAction() {}
 
  private:
   void Start() override;

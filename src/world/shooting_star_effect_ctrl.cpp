@@ -53,12 +53,10 @@ void ShootingStarEffectCtrl::Leave() {
   moutineAnim->Play("ShootingEffecMTHide");
   litghtRayAnim->Play("ShootingEffecLRHide");
   seaAnim->Play("ShootingEffecSeaHide");
-  StartRoutine(ColorChangeHide(kNight));
+  ColorChangeHide(kNight);
 }
 
 void ShootingStarEffectCtrl::PutAway() {
-  // The fade ends with this node, and after uneven frames it may be a step short of daylight.
-  SetAtmosphere(kDay);
   for (Node* part : {seaObj, lightRayObj, spotLightObj, shootingObj}) part->SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/graphics/lighting.h"
+#include "engine/scene/tween.h"
 #include "holders/data_manager.h"
 #include "screens/skill_ui.h"
 
@@ -9,7 +10,7 @@ namespace pluvenna {
 namespace {
 
 glm::ivec4 BlendBytes(glm::ivec4 from, glm::ivec4 to, float share) {
-  return Vec4(from) + Vec4(to - from) * Clamp01(share);
+  return Vec4(from) + Vec4(to - from) * share;
 }
 
 Color FromBytes(glm::ivec4 bytes) { return Color::Bytes(bytes.r, bytes.g, bytes.b, bytes.a); }
@@ -34,6 +35,8 @@ void SkillEffect::ObjHide() {
   CancelInvokes();
   GameManager::Instance->mSkillUi->SkillEnd(type);
   PutAway();
+  // The fade back ends with this node, and after uneven frames it may be a step short of daylight.
+  if (dayFade.Running()) SetAtmosphere(kDay);
   GetNode().SetActive(false);
 }
 
@@ -41,13 +44,12 @@ float SkillEffect::SkillTime() const {
   return DataManager::Instance->mSkillBalanceData.at(static_cast<int>(type) - 1).skillTime;
 }
 
+void SkillEffect::ColorChangeHide(Atmosphere from) { dayFade = StartRoutine(FadeAtmosphere(from, kDay)); }
+
 Routine SkillEffect::FadeAtmosphere(Atmosphere from, Atmosphere to) {
-  for (float counter = 0; counter < kFadeSeconds;) {
-    counter += Time::Delta();
-    const float share = counter / kFadeSeconds;
+  return Tween(kFadeSeconds, [from, to](float share) {
     SetAtmosphere({BlendBytes(from.fog, to.fog, share), BlendBytes(from.ambient, to.ambient, share)});
-    co_await NextFrame();
-  }
+  });
 }
 
 void SkillEffect::SetAtmosphere(const Atmosphere& atmosphere) {

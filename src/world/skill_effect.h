@@ -42,8 +42,8 @@ class SkillEffect : public Component {
   float SkillTime() const;
 
   static Routine FadeAtmosphere(Atmosphere from, Atmosphere to);
-  static Routine ColorChangeHide(Atmosphere from) { return FadeAtmosphere(from, kDay); }
-  static void SetAtmosphere(const Atmosphere& atmosphere);
+  // Starts the fade back to daylight.
+  void ColorChangeHide(Atmosphere from);
 
  private:
   virtual void Arrive() = 0;
@@ -52,9 +52,11 @@ class SkillEffect : public Component {
   virtual void PutAway() = 0;
 
   void ObjHide();
+  static void SetAtmosphere(const Atmosphere& atmosphere);
 
   SKILL_TYPE type;
   bool playing = false;
+  Task dayFade;
 };
 
 }  // namespace pluvenna

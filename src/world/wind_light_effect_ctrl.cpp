@@ -46,12 +46,10 @@ void WindLightEffectCtrl::Leave() {
   moonAnim->Play("WindEffectMoonHide");
   lightRayAnim->Play("WindEffectLRHide");
   treeAnim->Play("WindEffectTreeHide");
-  StartRoutine(ColorChangeHide(kDusk));
+  ColorChangeHide(kDusk);
 }
 
 void WindLightEffectCtrl::PutAway() {
-  // The fade ends with this node, and after uneven frames it may be a step short of daylight.
-  SetAtmosphere(kDay);
   ShootingEmittStop();
   for (Node* part : {moonObj, lightRayObj, treeObj, blossomObj}) part->SetActive(false);
 }

@@ -76,12 +76,12 @@ TEST(TextLayout, ShrinksOnlyWhatWouldOverflow) {
 
 TEST(Font, DrawsEveryScriptOfTheGameAndNoBoxForTheRest) {
   for (const char32_t character : std::u32string(U"A7가똠뷁語简あ♥₩")) {
-    const GlyphPicture plain = RasterizeGlyph(character, 40, 0);
+    const GlyphPicture plain = RasterizeGlyph(Font::Main, character, 40, 0);
     EXPECT_GT(plain.bitmap.size.x, 8) << static_cast<int>(character);
-    EXPECT_GE(RasterizeGlyph(character, 40, 4).bitmap.size.x, plain.bitmap.size.x + 6);
+    EXPECT_GE(RasterizeGlyph(Font::Main, character, 40, 4).bitmap.size.x, plain.bitmap.size.x + 6);
   }
-  EXPECT_FALSE(HasGlyph(U'\U0010FFFD'));
-  EXPECT_TRUE(RasterizeGlyph(U'\U0010FFFD', 40, 0).bitmap.pixels.empty());
+  EXPECT_EQ(GlyphAdvance(Font::Main, U'\U0010FFFD'), 0);
+  EXPECT_TRUE(RasterizeGlyph(Font::Main, U'\U0010FFFD', 40, 0).bitmap.pixels.empty());
 }
 
 }  // namespace

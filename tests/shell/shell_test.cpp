@@ -74,6 +74,14 @@ TEST_F(ShellTest, ALanguageChangeMovesThePushTopicAndIsKept) {
   EXPECT_FALSE(Platform::Instance->push.IsSubscribed("pushOnKorea"));
 }
 
+TEST_F(ShellTest, ALanguageManagerIsMadeOnFirstUse) {
+  LanguageManager::Get().ChangeLanguage(LANGUAGE::CHINA);
+  LanguageManager::Get().GetNode().Destroy();
+  player.Frame();
+  ASSERT_EQ(LanguageManager::Instance, nullptr);
+  EXPECT_EQ(LanguageManager::Get().curruntLanguage, LANGUAGE::CHINA);
+}
+
 TEST_F(ShellTest, TheHelpPagesLockTheirButtonsWhileTheyFade) {
   TutoUi& help = *Hub().mTutoUi;
   help.Initialize();

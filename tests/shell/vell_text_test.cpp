@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/engine.h"
+#include "shell/language_manager.h"
+#include "shell/multi_lang_text_manager.h"
 
 namespace pluvenna {
 namespace {
@@ -23,6 +25,19 @@ TEST(VellText, RendersAgainFromWhatWasLastWritten) {
   EXPECT_EQ(reloaded(), "MAX {0}");
   label->SetText("");
   EXPECT_EQ(reloaded(), "");
+}
+
+TEST(VellText, TakesTheLanguagesFontWithItsNextText) {
+  Engine engine;
+  VellText& label = engine.Scene().AddChild().Add<VellText>();
+  label.SetText("Wind");
+  const float ownWidth = label.PreferredSize().x;
+
+  LanguageManager::currentFont = FONT_DATA().JP;
+  EXPECT_EQ(label.PreferredSize().x, ownWidth);
+  label.SetText("Wind");
+  LanguageManager::currentFont.reset();
+  EXPECT_NE(label.PreferredSize().x, ownWidth);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 
 #include "core/slime_ctrl.h"
+#include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "player/island_test.h"
 #include "player/targets.h"
@@ -46,6 +47,28 @@ TEST_F(IslandCamera, OnlyAFlickGlidesOnAndOnlyWithinTheMap) {
 
   for (int drag = 0; drag < 4; ++drag) player.Drag(kSky, kSky + Vec2(500, 0), 0.1f);
   EXPECT_NEAR(Position().x, -20 - 20 / 7.0f, 0.01f);
+}
+
+TEST_F(IslandCamera, ADragAndItsGlideCoverTheSameGroundAtAnyFrameRate) {
+  for (const int rate : {10, 20, 60, 240}) {
+    const auto frame = [&] { player.GetGame().engine.Step(1.0f / rate); };
+    const auto pan = [&](float restSeconds) {
+      camera.GetNode().SetPosition(CameraController::kStartShot.position);
+      Input::Post({InputEvent::Kind::Press, kSky});
+      frame();
+      // 240 units in a fifth of a second.
+      for (int step = 1; step <= rate / 5; ++step) {
+        Input::Post({InputEvent::Kind::Move, kSky + Vec2(1200.0f * step / rate, 0)});
+        frame();
+      }
+      for (int step = 0; step < restSeconds * rate; ++step) frame();
+      Input::Post({InputEvent::Kind::Release, kSky + Vec2(240, 0)});
+      for (int step = 0; step < 1.2f * rate; ++step) frame();
+      return CameraController::kStartShot.position.x - Position().x;
+    };
+    EXPECT_NEAR(pan(0), 4 + 6.3f, 0.01f) << rate;
+    EXPECT_NEAR(pan(0.3f), 4, 0.01f) << "A finger that has come to rest leaves no glide, at " << rate;
+  }
 }
 
 TEST_F(IslandCamera, ADragThatBeginsOnAButtonDoesNotPan) {
@@ -126,7 +149,7 @@ TEST(FaceOnCamera, KeepsItsViewInsideTheMap) {
   CameraCtrl& control = node.Add<CameraCtrl>();
   control.cam = &node.Add<Camera>();
   EXPECT_EQ(CameraCtrl::getInstance(), &control);
-  control.Pinch(Fingers::Around(kCanvasSize / 2.0f, 100), Fingers::Around(kCanvasSize / 2.0f, 150));
+  Input::Post({InputEvent::Kind::Wheel, kCanvasSize / 2.0f, 2});
   engine.Step(0.1f);
   EXPECT_LT(glm::distance(node.Position(), Vec3(30 - 4 * 9 / 16.0f, 1 + 4, 3)), 0.01f);
 }

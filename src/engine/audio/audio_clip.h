@@ -1,4 +1,4 @@
-// A mono sound. Its samples are computed the first time they are asked for, so a game with no sound
+// A mono sound. Its samples are computed only when they are asked for, so a game with no sound
 // device never pays for them.
 #pragma once
 

@@ -56,13 +56,14 @@ void Atlas::Clear() {
   blank = Insert(Bitmap({1, 1}, Pixel(255)));
 }
 
-Atlas::Slot Atlas::Letter(char32_t character, float size, float outline) {
+Atlas::Slot Atlas::Letter(Font font, char32_t character, float size, float outline) {
   const std::uint64_t sizeKey = std::lround(size * kSizeSteps);
   const std::uint64_t outlineKey = std::lround(outline * kSizeSteps);
-  const std::uint64_t key = sizeKey << 48 | outlineKey << 32 | character;
+  const std::uint64_t key =
+      sizeKey << 48 | outlineKey << 32 | static_cast<std::uint64_t>(font) << 24 | character;
   if (const auto known = letters.find(key); known != letters.end()) return known->second;
 
-  const GlyphPicture glyph = RasterizeGlyph(character, sizeKey / kSizeSteps, outlineKey / kSizeSteps);
+  const GlyphPicture glyph = RasterizeGlyph(font, character, sizeKey / kSizeSteps, outlineKey / kSizeSteps);
   // A clear margin keeps the edges smooth when the letter is turned or scaled.
   Bitmap margined(glyph.bitmap.size + 2, Pixel(255, 255, 255, 0));
   margined.Paste(glyph.bitmap, {1, 1});

@@ -2,6 +2,7 @@
 // rasterised when it is first shown, at the size it has on screen.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -13,6 +14,7 @@ namespace pluvenna {
 
 class GraphicsDevice;
 class Sprite;
+enum class Font : std::uint8_t;
 
 class Atlas {
  public:
@@ -29,7 +31,7 @@ class Atlas {
 
   // Solid white.
   Slot Blank() const { return blank; }
-  Slot Letter(char32_t character, float size, float outline);
+  Slot Letter(Font font, char32_t character, float size, float outline);
   // The sprite must have a name.
   Slot Picture(const Sprite& sprite, glm::ivec2 size, GraphicsDevice& device);
 

@@ -8,20 +8,21 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "base/user_error.h"
 
 namespace pluvenna {
 namespace {
 
-struct Typeface {
-  const char* family;
-  const char* package;
-};
+constexpr std::string_view kMainFont = "NanumSquareRoundB";
+constexpr std::string_view kFallbackFont = "NotoSansCJKkr-Bold";
 
-constexpr Typeface kMain{"NanumSquareRound", "fonts-nanum"};
-constexpr Typeface kFallback{"Noto Sans CJK KR", "fonts-noto-cjk"};
+std::string_view PackageOf(std::string_view font) {
+  return font == kMainFont ? "fonts-nanum" : "fonts-noto-cjk";
+}
 
 // FreeType counts in 64ths of a pixel.
 FT_F26Dot6 Fixed(float pixels) { return std::lround(pixels * 64); }
@@ -42,14 +43,20 @@ class Fonts {
     return fonts;
   }
 
-  const Glyph& Find(char32_t character) {
-    if (const auto known = glyphs.find(character); known != glyphs.end()) return known->second;
-    Glyph glyph = Measure(main, character);
-    if (!glyph.face) {
-      if (!fallback) fallback = Open(kFallback);
-      glyph = Measure(fallback, character);
+  Font Load(std::string_view name) {
+    for (std::size_t known = 0; known < typefaces.size(); ++known) {
+      if (typefaces[known].name == name) return static_cast<Font>(known);
     }
-    return glyphs[character] = glyph;
+    typefaces.push_back({std::string(name), Open(std::string(name))});
+    return static_cast<Font>(typefaces.size() - 1);
+  }
+
+  Glyph Find(Font font, char32_t character) {
+    const auto& glyphs = Of(font).glyphs;
+    if (const auto known = glyphs.find(character); known != glyphs.end()) return known->second;
+    Glyph glyph = Measure(font, character);
+    if (!glyph.face) glyph = Measure(Load(kFallbackFont), character);
+    return Of(font).glyphs[character] = glyph;
   }
 
   void Grow(FT_Glyph& glyph, float pixels) const {
@@ -61,18 +68,27 @@ class Fonts {
   }
 
  private:
+  struct Typeface {
+    std::string name;
+    FT_Face face = nullptr;
+    // With the fallback's in place of those it lacks.
+    std::unordered_map<char32_t, Glyph> glyphs;
+  };
+
   Fonts() {
     FT_Library created = nullptr;
     if (FT_Init_FreeType(&created)) throw UserError("FreeType could not start. Run scripts/setup.");
     library.reset(created);
-    main = Open(kMain);
+    Load(kMainFont);
   }
 
+  Typeface& Of(Font font) { return typefaces[static_cast<std::size_t>(font)]; }
+
   // Listing, unlike matching, never substitutes another family.
-  FT_Face Open(const Typeface& typeface) const {
+  FT_Face Open(const std::string& name) const {
     const Held<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
-    const Held<FcPattern, FcPatternDestroy> wanted(FcPatternBuild(
-        nullptr, FC_FAMILY, FcTypeString, typeface.family, FC_STYLE, FcTypeString, "Bold", nullptr));
+    const Held<FcPattern, FcPatternDestroy> wanted(
+        FcPatternBuild(nullptr, FC_POSTSCRIPT_NAME, FcTypeString, name.c_str(), nullptr));
     const Held<FcObjectSet, FcObjectSetDestroy> fields(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
     const Held<FcFontSet, FcFontSetDestroy> found(FcFontList(config.get(), wanted.get(), fields.get()));
     for (int i = 0; found && i < found->nfont; ++i) {
@@ -83,22 +99,20 @@ class Fonts {
       FcPatternGetInteger(found->fonts[i], FC_INDEX, 0, &index);
       if (file && !FT_New_Face(library.get(), reinterpret_cast<const char*>(file), index, &face)) return face;
     }
-    throw UserError(fmt::format("The font {} Bold is missing. Install the package {}.", typeface.family,
-                                typeface.package));
+    throw UserError(fmt::format("The font {} is missing. Install the package {}.", name, PackageOf(name)));
   }
 
   // The main typeface maps some rare syllables to empty outlines; those count as missing.
-  static Glyph Measure(FT_Face face, char32_t character) {
+  Glyph Measure(Font font, char32_t character) {
+    const FT_Face face = Of(font).face;
     const FT_UInt index = FT_Get_Char_Index(face, character);
     if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE)) return {};
-    if (face == Shared().main && character != U' ' && face->glyph->outline.n_points == 0) return {};
+    if (font == Font::Main && character != U' ' && face->glyph->outline.n_points == 0) return {};
     return {face, index, static_cast<float>(face->glyph->advance.x) / face->units_per_EM};
   }
 
   Held<FT_LibraryRec_, FT_Done_FreeType> library;  // Owns the faces.
-  FT_Face main = nullptr;
-  FT_Face fallback = nullptr;
-  std::unordered_map<char32_t, Glyph> glyphs;
+  std::vector<Typeface> typefaces;                 // By Font.
 };
 
 GlyphPicture ToPicture(const FT_BitmapGlyphRec& glyph) {
@@ -116,12 +130,12 @@ GlyphPicture ToPicture(const FT_BitmapGlyphRec& glyph) {
 
 void RequireFont() { Fonts::Shared(); }
 
-bool HasGlyph(char32_t character) { return Fonts::Shared().Find(character).face != nullptr; }
+Font LoadFont(std::string_view postScriptName) { return Fonts::Shared().Load(postScriptName); }
 
-float GlyphAdvance(char32_t character) { return Fonts::Shared().Find(character).advance; }
+float GlyphAdvance(Font font, char32_t character) { return Fonts::Shared().Find(font, character).advance; }
 
-GlyphPicture RasterizeGlyph(char32_t character, float size, float outline) {
-  const Fonts::Glyph& found = Fonts::Shared().Find(character);
+GlyphPicture RasterizeGlyph(Font font, char32_t character, float size, float outline) {
+  const Fonts::Glyph found = Fonts::Shared().Find(font, character);
   FT_Glyph glyph = nullptr;
   // Hinting would bend the typeface's round strokes, and differently at every size.
   if (!found.face || FT_Set_Char_Size(found.face, 0, Fixed(size), 0, 0) ||

@@ -1,10 +1,16 @@
-// The interface's one typeface, with a fallback for the characters it lacks. Both are installed fonts,
-// opened when first needed; a missing one is a UserError. Main thread only.
+// The interface's typefaces, with a fallback for the characters they lack. All are installed fonts, opened
+// when first needed; a missing one is a UserError. Main thread only.
 #pragma once
+
+#include <cstdint>
+#include <string_view>
 
 #include "base/bitmap.h"
 
 namespace pluvenna {
+
+// The game's own typeface, or one that LoadFont has opened.
+enum class Font : std::uint8_t { Main };
 
 // White, with its coverage in the alpha.
 struct GlyphPicture {
@@ -12,15 +18,15 @@ struct GlyphPicture {
   glm::ivec2 corner{0};  // The upper left, in pixels right of and above the pen.
 };
 
-// Opens the typeface now, so that its absence is reported at launch.
+// Opens the main typeface now, so that its absence is reported at launch.
 void RequireFont();
 
-bool HasGlyph(char32_t character);
+Font LoadFont(std::string_view postScriptName);
 
 // How far the pen moves, as a fraction of the text's size. A character without a glyph takes no room.
-float GlyphAdvance(char32_t character);
+float GlyphAdvance(Font font, char32_t character);
 
 // The glyph at `size` pixels to the em, grown by `outline` pixels all round.
-GlyphPicture RasterizeGlyph(char32_t character, float size, float outline);
+GlyphPicture RasterizeGlyph(Font font, char32_t character, float size, float outline);
 
 }  // namespace pluvenna

@@ -86,7 +86,8 @@ void Painter::PaintPart(const Rect& area, const Patch& patch, Color color,
 }
 
 void Painter::PaintLetter(const SetLetter& letter, Vec2 corner, Color color, float growth, float drop) {
-  const Atlas::Slot slot = atlas.Letter(letter.character, letter.size * density, growth * density);
+  const Atlas::Slot slot =
+      atlas.Letter(letter.font, letter.character, letter.size * density, growth * density);
   const Vec2 pen = glm::round((corner + letter.pen) * density) - Vec2(0, std::round(drop * density));
   const Vec2 stretch{letter.squeeze, 1};
   const Vec2 lowerLeft = pen + Vec2(slot.bearing.x, slot.bearing.y - slot.size.y) * stretch;

@@ -35,8 +35,9 @@ std::vector<PressableButton> PressableButtons() {
   std::vector<std::pair<Button*, Rect>> targets;
   ForEachGraphic([&](Graphic& graphic, const Placement& place) {
     Button* button = graphic.raycastTarget ? graphic.GetNode().GetInParents<Button>() : nullptr;
-    if (button && button->Enabled() && !Unclipped(place).Empty())
+    if (button && button->Enabled() && !Unclipped(place).Empty()) {
       targets.emplace_back(button, Unclipped(place));
+    }
   });
 
   std::vector<PressableButton> buttons;

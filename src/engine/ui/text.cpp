@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <utility>
+
 #include "engine/ui/painter.h"
 
 namespace pluvenna {
@@ -20,6 +22,10 @@ void Text::SetStyle(const TextStyle& value) {
   style = value;
   color = value.color;
   Invalidate();
+}
+
+void Text::SetFont(Font font) {
+  if (std::exchange(style.font, font) != font) Invalidate();
 }
 
 Vec2 Text::PreferredSize(float width) const { return Refresh(preferred, {width, 0}).size; }

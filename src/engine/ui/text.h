@@ -18,6 +18,7 @@ class Text : public Graphic {
 
   const TextStyle& Style() const { return style; }
   void SetStyle(const TextStyle& value);
+  void SetFont(Font font);
 
   // The room the text takes at its full size when its lines are at most `width` long; 0 sets no limit.
   Vec2 PreferredSize(float width = 0) const;

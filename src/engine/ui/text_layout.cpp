@@ -39,7 +39,7 @@ class Typesetter {
  private:
   float SizeOf(const Letter& letter) const { return letter.size.value_or(style.size) * layout.shrink; }
   float AdvanceOf(const Letter& letter) const {
-    return (GlyphAdvance(letter.character) + style.weight) * SizeOf(letter);
+    return (GlyphAdvance(style.font, letter.character) + style.weight) * SizeOf(letter);
   }
 
   size_t LineEnd(size_t start) {
@@ -70,8 +70,9 @@ class Typesetter {
     const float top = layout.size.y + (layout.lineCount++ > 0 ? height * kLineGap : 0);
     Vec2 pen{-length * style.align.x, -top - height * kAscent};
     for (const Letter& letter : line) {
-      if (letter.character != U' ')
-        layout.letters.push_back({letter.character, pen, SizeOf(letter), letter.color});
+      if (letter.character != U' ') {
+        layout.letters.push_back({letter.character, pen, SizeOf(letter), letter.color, style.font});
+      }
       pen.x += AdvanceOf(letter);
     }
     layout.size = {std::max(layout.size.x, length), top + height};

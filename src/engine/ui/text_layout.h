@@ -1,6 +1,7 @@
 // Breaks a label's text into lines and sets its letters, in canvas units, whatever the screen's resolution.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "base/color.h"
 
 namespace pluvenna {
+
+enum class Font : std::uint8_t;
 
 struct TextStyle {
   float size = 36;
@@ -19,6 +22,7 @@ struct TextStyle {
   // Where the text sits in its rectangle: (0, 0) at the lower left, (1, 1) at the upper right.
   Vec2 align{0.5f};
   bool wrap = true;
+  Font font{};
 
   constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
   constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
@@ -47,6 +51,7 @@ struct SetLetter {
   Vec2 pen{};  // On the baseline, from the upper left of the block.
   float size = 0;
   std::optional<Color> color;
+  Font font{};
   float squeeze = 1;  // Of its natural width.
 };
 
