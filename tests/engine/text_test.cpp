@@ -58,7 +58,8 @@ TEST(TextLayout, NarrowsASingleLineBeforeItShrinks) {
   for (const auto& [share, shrinks] : {std::pair{0.85f, false}, {0.6f, true}}) {
     const TextLayout layout = setIn(natural * share);
     const SetLetter& last = layout.letters.back();
-    EXPECT_LE(last.pen.x + GlyphAdvance(last.character) * last.size * last.squeeze, natural * share + 0.1f);
+    EXPECT_LE(last.pen.x + GlyphAdvance(last.font, last.character) * last.size * last.squeeze,
+              natural * share + 0.1f);
     EXPECT_EQ(layout.shrink < 1, shrinks);
   }
 }
