@@ -70,12 +70,6 @@ Sprite Sprite::Define(const std::string& name, Painter painter) {
   return sprite;
 }
 
-Sprite Sprite::Deferred(Painter painter) {
-  Sprite sprite;
-  sprite.source = std::make_shared<Source>(Source{.painter = std::move(painter)});
-  return sprite;
-}
-
 std::string_view Sprite::Name() const { return source ? source->name : std::string_view(); }
 
 bool Sprite::Ready() const {

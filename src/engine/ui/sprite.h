@@ -35,13 +35,10 @@ class Sprite {
   // asked whenever the sprite is about to be drawn, until it answers with a texture.
   static Sprite Define(const std::string& name, Painter painter);
 
-  // The same without a name: like a texture, it is shown as it is and goes with its last copy.
-  static Sprite Deferred(Painter painter);
-
   explicit operator bool() const { return source != nullptr; }
   bool operator==(const Sprite&) const = default;
 
-  // Empty for a sprite that was made from a texture, or deferred.
+  // Empty for a sprite that was made from a texture.
   std::string_view Name() const;
 
   // Loads the picture and tells whether there is one. A missing drawing is logged once.
