@@ -36,13 +36,20 @@ void MakeFull(SavedGame& game, SecurityData& account) {
   account.skillLevel.fill(1);
 }
 
+int LevelForEveryRide() {
+  double level = 0;
+  for (const RidesData& ride : ShippedBalanceTables().mRidesData) {
+    for (const ConditionData& condition : ride.condition) level = std::max(level, condition.count);
+  }
+  return static_cast<int>(level);
+}
+
 void MakeColony(SavedGame& game, SecurityData& account) {
-  constexpr int kLevelForEveryRide = 1000;
   MakeRich(game, account);
   game.user.heart = Cost(500, 'Z', 'Z');
   for (const SlimeBalanceData& kind : ShippedBalanceTables().mSlimeData) {
     SlimeData slime = GrownSlime(kind.index);
-    slime.level = kLevelForEveryRide;
+    slime.level = LevelForEveryRide();
     game.slimes.data.Add(KeyOf(kind.index), slime);
   }
 }

@@ -65,6 +65,7 @@ TEST(Rows, ACountdownDropsFractionsAndHours) {
 }
 
 TEST_F(NewIslandPanels, ConditionsLockAKindUnlessTheyAreOfAnUntestedSort) {
+  data.mSlimeData[1].condition = {{CONDITION_TYPE::SLIME_LEVEL, 0, 50}};
   data.mSlimeData[2].condition = {{CONDITION_TYPE::STUFF_COUNT, 0, 9}};
   Open("slimeTab");
   const auto& rows = game.mSlimeLevelUi->mOrderList;
