@@ -19,8 +19,7 @@ class FadeBehaviour : public Component {
   // Open, or on its way there.
   bool isShow = false;
 
-  // Where a window would collect what it fades. The opacity group is linked in the scene, which leaves
-  // nothing.
+  // Has nothing to collect, unlike that of FadeInOut: the scene links the one group that fades.
   void Setting() {}
 
   void Show();
