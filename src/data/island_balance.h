@@ -218,9 +218,6 @@ struct UpgradeInfoData : Priced {
   JSON_RECORD("UpgradeInfoData", goods, cashCount, goodsCount, coolTime, value)
 };
 
-// The upgrade whose value is the percentage taken off every cooldown.
-inline constexpr int kCooldownUpgrade = 2;
-
 struct UpgradeBlanceData {
   std::string Icon;
   int index = 0;
