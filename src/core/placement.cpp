@@ -127,8 +127,9 @@ void GameManager::RestoreSlimes() {
 }
 
 void GameManager::LoadSlime() const {
-  for (const auto& [key, slime] : mSlime.data)
+  for (const auto& [key, slime] : mSlime.data) {
     Log("Slime {}: level {}, {}", key, slime.level, EnumName(slime.state));
+  }
 }
 
 Vec3 GameManager::RandomMapLocation() const { return RandomPointNearMarker(kWanderRadius); }
