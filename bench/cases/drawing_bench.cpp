@@ -30,7 +30,7 @@ class Heaviest {
 
 // `prepare` comes before each picture, untimed.
 template <class Prepare>
-void TimePictures(benchmark::State& state, FullIsland& island, Prepare prepare) {
+void TimePictures(benchmark::State& state, Player& island, Prepare prepare) {
   // The first picture also uploads the meshes and compiles the shaders.
   prepare();
   island.display.Screenshot();
@@ -71,9 +71,8 @@ void DrawingWidestView(benchmark::State& state) {
 BENCHMARK(DrawingWidestView)->Apply(AsPictures);
 
 // Closer views hold fewer slimes but finer ones. This sweeps every zoom from places all over the map.
-void DrawingEveryView(benchmark::State& state) {
+void SweepViews(benchmark::State& state, Player& island) {
   constexpr int kZooms = 16, kColumns = 3, kRows = kPictures / (kZooms * kColumns);
-  FullIsland island;
   const CameraController& camera = *CameraController::Instance;
   int picture = 0;
   TimePictures(state, island, [&] {
@@ -85,7 +84,20 @@ void DrawingEveryView(benchmark::State& state) {
     camera.cam->fieldOfView = camera.minFov * std::pow(camera.maxFov / camera.minFov, zoom / (kZooms - 1.0f));
   });
 }
+
+void DrawingEveryView(benchmark::State& state) {
+  FullIsland island;
+  SweepViews(state, island);
+}
 BENCHMARK(DrawingEveryView)->Apply(AsPictures);
+
+// No game can have a denser crowd than all the slimes on the first piece.
+void DrawingEveryViewOfACrowd(benchmark::State& state) {
+  Player colony({.startOnIsland = true, .fixture = "colony"});
+  colony.Wait(10);
+  SweepViews(state, colony);
+}
+BENCHMARK(DrawingEveryViewOfACrowd)->Apply(AsPictures);
 
 }  // namespace
 }  // namespace pluvenna

@@ -2,6 +2,7 @@
 // 540 x 960 as fast as the machine can.
 #include <cstdlib>
 
+#include "base/heap.h"
 #include "device/sound_output.h"
 #include "device/window.h"
 #include "full_island.h"
@@ -39,6 +40,7 @@ void WindowFrames(benchmark::State& state, bool busy) {
   // Long enough for the window to settle on the smoothing that it can afford.
   constexpr float kSettlingSeconds = 3;
   if (!HasDesktop(state)) return;
+  PrepareHeap();
   Window window("Pluvenna", kWindowSize);
   FullIsland island({.window = &window});
   Audience audience(island);
@@ -75,6 +77,7 @@ void FirstVisits(benchmark::State& state) {
       {"l_settings", "tap node settingButton\n wait 1"},
   };
   if (!HasDesktop(state)) return;
+  PrepareHeap();
   Window window("Pluvenna", kWindowSize);
   Player player({.fixture = "full", .window = &window});
   Audience audience(player);

@@ -1,11 +1,14 @@
 #include "app/desktop.h"
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "base/clock.h"
+#include "base/heap.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "content/island/island_meshes.h"
 #include "device/display.h"
 #include "device/sound_output.h"
 #include "device/window.h"
@@ -69,6 +72,9 @@ void RunFrames(Window& window, Game& game) {
 }  // namespace
 
 void RunOnDesktop(DesktopOptions options, const std::function<void(Game&)>& begin) {
+  PrepareHeap();
+  // The island is modelled while the graphics driver loads.
+  const std::future<void> modelling = std::async(std::launch::async, [] { IslandMeshes::Get(); });
   Window window("Pluvenna", options.windowSize);
   Display display(window);
 

@@ -21,6 +21,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/mesh_combiner.h"
+#include "engine/graphics/rehearsal.h"
 #include "holders/data_manager.h"
 #include "world/batching_manager.h"
 #include "world/camera_controller.h"
@@ -93,6 +94,7 @@ Routine BuildIslandScene(Node& scene) {
   BuildStoreWindow(root, game, hud);
   BuildSettingsWindows(root, game, hud);
   BuildOfferWindows(game, hud);
+  RehearseMaterials(root);
 }
 
 }  // namespace pluvenna

@@ -8,6 +8,7 @@
 #include "device/window.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/screen.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/draw.h"
 
 namespace pluvenna {
@@ -15,7 +16,7 @@ namespace {
 
 void PaintWorld(GlPainter& painter, const RenderTarget& target, const DrawList& list) {
   target.BeginWorld(list.GetView().background);
-  painter.DrawWorld(list);
+  painter.DrawWorld(list, target.Antialiased());
   target.EndWorld();
 }
 
@@ -26,14 +27,17 @@ struct Display::Resources {
   std::optional<RenderTarget> screen;
 };
 
-Display::Display(Window& window) : window(&window) { Instance = this; }
+Display::Display(Window& window) : window(&window), atlas(std::make_unique<Atlas>()) { Instance = this; }
 
-Display::Display(glm::ivec2 screenSize) : offscreenSize(screenSize) { Instance = this; }
+Display::Display(glm::ivec2 screenSize) : offscreenSize(screenSize), atlas(std::make_unique<Atlas>()) {
+  Instance = this;
+}
 
 Display::~Display() { Instance = nullptr; }
 
 void Display::DrawFrame() {
   CollectFrame();
+  DoChore();
   const auto began = std::chrono::steady_clock::now();
   PaintFrame();
   if (!window) return;
@@ -52,12 +56,22 @@ void Display::CollectFrame() {
   const Vec2 size = ScreenSize();
   // This may call Render for an icon, so it comes before anything is painted.
   interface.Clear();
-  DrawInterface(interface, size.x / kCanvasWidth, *this);
+  DrawInterface(interface, *atlas, size.x / kCanvasWidth, *this);
   if (const Camera* camera = Camera::Main()) {
     camera->Collect(world, size.x / size.y);
   } else {
     world.Begin({.background = Lighting().fogColor});
   }
+}
+
+void Display::Anticipate(Chore chore) {
+  if (window) chores.push(std::move(chore));
+}
+
+void Display::DoChore() {
+  if (chores.empty()) return;
+  chores.front()(world);
+  chores.pop();
 }
 
 void Display::PaintFrame() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <queue>
 
 #include "device/smoothing_governor.h"
 #include "engine/graphics/draw_list.h"
@@ -11,6 +12,7 @@
 
 namespace pluvenna {
 
+class Atlas;
 class GlSurface;
 class Window;
 
@@ -40,18 +42,22 @@ class Display final : public GraphicsDevice {
   Bitmap Render(const DrawList& list, glm::ivec2 size) override;
   Bitmap RasterizeSvg(std::string_view svg, glm::ivec2 size) override;
   glm::ivec2 ScreenSize() const override;
+  void Anticipate(Chore chore) override;
 
  private:
   struct Resources;
 
   Resources& GetResources();
   void CollectFrame();
+  void DoChore();
   void PaintFrame();
 
   Window* window = nullptr;
   glm::ivec2 offscreenSize{0};
   std::unique_ptr<GlSurface> offscreenSurface;
   std::unique_ptr<Resources> resources;
+  std::unique_ptr<Atlas> atlas;
+  std::queue<Chore> chores;
   SmoothingGovernor smoothing;
   DrawList world;
   QuadBatch interface;

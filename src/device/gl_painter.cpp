@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/graphics/geometry.h"
@@ -24,14 +25,34 @@ void SetSwitches(const Material& material) {
   }
 }
 
+// Many pixels and few vertices: the ground, the sea and the sky.
+bool IsBackdrop(const DrawCall* call) {
+  const Material& material = *call->material;
+  return material.blend == Blend::Opaque && material.depthTest && material.order > 0;
+}
+
 }  // namespace
 
-void GlPainter::DrawWorld(const DrawList& list) {
+void GlPainter::DrawWorld(const DrawList& list, bool antialiased) {
   // An overlay that shares its surface's vertices must pass.
   glDepthFunc(GL_LEQUAL);
+  std::vector<const DrawCall*> calls = list.SortedCalls();
 
+  // The backdrop comes late so that its hidden pixels are skipped, but an anti-aliasing software renderer
+  // skips none. There it is better off first: the renderer's workers fill it in while this thread goes
+  // through the vertices of everything else.
+  const auto rest =
+      antialiased ? std::stable_partition(calls.begin(), calls.end(), IsBackdrop) : calls.begin();
+  if (rest != calls.begin()) {
+    Draw({calls.begin(), rest}, list);
+    glFlush();
+  }
+  Draw({rest, calls.end()}, list);
+}
+
+void GlPainter::Draw(std::span<const DrawCall* const> calls, const DrawList& list) {
   std::vector<const Shader*> prepared;
-  for (const DrawCall* call : list.SortedCalls()) {
+  for (const DrawCall* call : calls) {
     const Shader& shader = ShaderNamed(call->material->shader);
     shader.Use();
     if (std::ranges::find(prepared, &shader) == prepared.end()) {

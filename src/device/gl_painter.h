@@ -13,7 +13,7 @@ namespace pluvenna {
 
 class GlPainter {
  public:
-  void DrawWorld(const DrawList& list);
+  void DrawWorld(const DrawList& list, bool antialiased);
   void DrawQuads(const QuadBatch& batch);
 
   // Frees the copies of the meshes and textures that the game has let go of.
@@ -23,6 +23,7 @@ class GlPainter {
   std::size_t UploadCount() const { return meshes.Size() + textures.Size(); }
 
  private:
+  void Draw(std::span<const DrawCall* const> calls, const DrawList& list);
   const Shader& ShaderNamed(const std::string& name);
   const GlMesh& Uploaded(const DrawCall& call);
 

@@ -9,6 +9,7 @@ namespace pluvenna {
 namespace {
 
 void Upload(Bitmap block, glm::ivec2 corner, const Sampling& sampling) {
+  if (block.pixels.empty()) return;
   for (Pixel& pixel : block.pixels) {
     if (pixel.a < 255) pixel = Pixel((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
   }
@@ -34,16 +35,13 @@ GlTexture::GlTexture(const Texture& original) {
                   sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, original.Size().x, original.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                nullptr);
-  original.TakeChanges();
   Upload(PixelsOf(original), {0, 0}, sampling);
 }
 
 void GlTexture::Bind(const Texture& original) {
   glBindTexture(GL_TEXTURE_2D, texture);
-  const Texture::Area changes = original.TakeChanges();
-  if (changes.Empty()) return;
-  Upload(original.Pixels().Cropped(changes.from, changes.to - changes.from), changes.from,
-         original.GetSampling());
+  for (auto& [block, corner] : original.TakeChanges())
+    Upload(std::move(block), corner, original.GetSampling());
 }
 
 void TextureCache::Bind(const TexturePtr& texture, int unit) {

@@ -11,6 +11,7 @@ class RenderTarget {
  public:
   RenderTarget(glm::ivec2 size, bool antialiased);
 
+  bool Antialiased() const { return antialiased; }
   bool Is(glm::ivec2 wantedSize, bool wantedAntialiased) const {
     return size == wantedSize && antialiased == wantedAntialiased;
   }

@@ -7,7 +7,7 @@ namespace {
 
 // Further apart than anti-aliasing's cost, so that one change never calls for the opposite one.
 constexpr std::chrono::milliseconds kTooSlow{28};
-constexpr std::chrono::milliseconds kTimeToSpare{8};
+constexpr std::chrono::milliseconds kTimeToSpare{10};
 
 constexpr int kVotesToChange = 60;
 

@@ -5,33 +5,56 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <future>
 #include <map>
 
 #include "base/log.h"
+#include "device/upload_cache.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/node.h"
 
 namespace pluvenna {
 namespace {
 
+// Music and weather take many frames' time to compute, so a worker does it and they set in a moment late.
+constexpr float kLongestInstantClip = 1.5f;
+
 struct Channel {
   ALuint source = 0;
   // Keeps the clip, and so its buffer, for as long as it sounds.
   AudioClipPtr clip;
   bool wanted = false;
+  bool started = false;
 };
 
-using Buffers = std::map<std::weak_ptr<const AudioClip>, ALuint, std::owner_less<>>;
+// A clip's samples on the sound device.
+class Buffer {
+ public:
+  explicit Buffer(const AudioClip& clip)
+      : samples(std::async(clip.Length() > kLongestInstantClip ? std::launch::async : std::launch::deferred,
+                           &AudioClip::Render, clip)) {
+    alGenBuffers(1, &name);
+  }
+  Buffer(const Buffer&) = delete;
+  ~Buffer() { alDeleteBuffers(1, &name); }
 
-ALuint BufferFor(const AudioClipPtr& clip, Buffers& buffers) {
-  ALuint& buffer = buffers[clip];
-  if (buffer) return buffer;
-  const std::vector<float> samples = clip->Render();
-  alGenBuffers(1, &buffer);
-  alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(),
-               static_cast<ALsizei>(samples.size() * sizeof(float)), AudioClip::kSampleRate);
-  return buffer;
-}
+  bool Ready() const {
+    return !samples.valid() || samples.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+  }
+
+  // Waits for the samples unless it is Ready.
+  ALuint Filled() {
+    if (!samples.valid()) return name;
+    const std::vector<float> rendered = samples.get();
+    alBufferData(name, AL_FORMAT_MONO_FLOAT32, rendered.data(),
+                 static_cast<ALsizei>(rendered.size() * sizeof(float)), AudioClip::kSampleRate);
+    return name;
+  }
+
+ private:
+  std::future<std::vector<float>> samples;
+  ALuint name = 0;
+};
 
 // Sources are placed relative to the listener, whose own position OpenAL never needs to know.
 void Place(ALuint channel, const AudioSource& source, float voiceVolume) {
@@ -55,7 +78,7 @@ struct SoundOutput::State {
   std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
   std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
   std::map<std::uint64_t, Channel> channels;
-  Buffers buffers;
+  UploadCache<AudioClip, Buffer> buffers;
 
   void Follow(const AudioSource& source, const Voice& voice) {
     const auto [slot, isNew] = channels.try_emplace(voice.id, Channel{.clip = voice.clip});
@@ -65,10 +88,13 @@ struct SoundOutput::State {
     // With every channel taken, one more sound in the din goes unheard.
     if (!channel.source) return;
     Place(channel.source, source, voice.volume);
-    if (!isNew) return;
-    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(BufferFor(voice.clip, buffers)));
+    if (channel.started) return;
+    Buffer& buffer = buffers.Get(voice.clip);
+    if (!buffer.Ready()) return;
+    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffer.Filled()));
     alSourcei(channel.source, AL_LOOPING, voice.loop);
     alSourcePlay(channel.source);
+    channel.started = true;
   }
 
   void ReleaseUnwanted() {
@@ -78,10 +104,7 @@ struct SoundOutput::State {
       return !channel.wanted;
     });
     for (auto& [id, channel] : channels) channel.wanted = false;
-    std::erase_if(buffers, [](const auto& entry) {
-      if (entry.first.expired()) alDeleteBuffers(1, &entry.second);
-      return entry.first.expired();
-    });
+    buffers.DropOrphans();
   }
 };
 
@@ -111,7 +134,7 @@ SoundOutput::SoundOutput(std::unique_ptr<State> state) : state(std::move(state))
 
 SoundOutput::~SoundOutput() {
   state->ReleaseUnwanted();
-  for (const auto& [clip, buffer] : state->buffers) alDeleteBuffers(1, &buffer);
+  state->buffers = {};
   alcMakeContextCurrent(nullptr);
 }
 

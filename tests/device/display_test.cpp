@@ -106,6 +106,16 @@ TEST_F(DisplayTest, FollowsChangesToATextureAndFreesWhatIsDropped) {
   EXPECT_EQ(display.UploadCount(), 0u);
 }
 
+TEST_F(DisplayTest, ASheetShowsWhatWasPastedBeforeItsFirstPicture) {
+  auto sheet = std::make_shared<Texture>(glm::ivec2(8));
+  sheet->Paste(Bitmap({8, 8}, {255, 0, 0, 255}), {0, 0});
+  sheet->Paste(Bitmap({8, 8}, {0, 0, 255, 255}), {0, -4});
+  Square({0, 0, 0}, kWhite, {.shader = "sprite", .properties = {{"_MainTex", sheet}}});
+  const Bitmap picture = display.Screenshot();
+  EXPECT_THAT(picture.At(50, 75), Shows(kBlue));
+  EXPECT_THAT(picture.At(50, 85), Shows(kRed));
+}
+
 TEST_F(DisplayTest, APortraitFillsItsFrameAndKeepsItsColourAtTheEdges) {
   Node& model = Square({30, 40, 50}, kGreen).GetNode().SetRotation(Euler(0, 0, 45));
   model.SetActive(false);

@@ -113,6 +113,15 @@ TEST_F(GraphicsTest, SkinsAndShadowsMergeAndDistantSkinsAreCoarse) {
   EXPECT_EQ(Cost(), std::pair(2, std::size_t{20 + 20 + 2 + 3 * 2}));
 }
 
+TEST_F(GraphicsTest, ASkinsFarSideIsLeftOutUnlessItsMaterialShowsBothSides) {
+  auto& skin = Place<SkinnedMeshRenderer>({0, 0, 0}, material);
+  EXPECT_EQ(Cost().second, 2u);
+  skin.GetNode().SetLocalRotation(Euler(0, 180, 0));
+  EXPECT_EQ(Cost().second, 0u);
+  skin.material = MakeMaterial({.doubleSided = true});
+  EXPECT_EQ(Cost().second, 2u);
+}
+
 TEST_F(GraphicsTest, AStaticCombinerMergesByMaterialAndStillCulls) {
   const MaterialPtr other = MakeMaterial({});
   const std::vector<Node*> sources{&Place({-1, 0, 0}, material).GetNode(), &Place({0, 0, 0}, other).GetNode(),

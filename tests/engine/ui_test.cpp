@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw.h"
@@ -95,7 +96,7 @@ class Ui : public testing::Test {
 
   QuadBatch Draw() {
     QuadBatch batch;
-    DrawInterface(batch, 1, device);
+    DrawInterface(batch, atlas, 1, device);
     return batch;
   }
 
@@ -110,6 +111,7 @@ class Ui : public testing::Test {
 
   Engine engine;
   CountingDevice device;
+  Atlas atlas;
   Node& canvas = AddCanvas(0);
   std::string clicks;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "base/heap.h"
 #include "base/random.h"
 #include "core/game_manager.h"
 #include "core/scenes.h"
@@ -24,6 +25,7 @@ constexpr float kLongestStart = 5;
 Player::Player(PlayerOptions playerOptions)
     : options(std::move(playerOptions)),
       display(options.window ? Display(*options.window) : Display(options.screenSize)) {
+  PrepareHeap();
   // Midnight falls at the same moment of a script wherever it is played.
   setenv("TZ", "UTC", 1);
   tzset();

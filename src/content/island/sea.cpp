@@ -39,7 +39,7 @@ TexturePtr RippleTile() {
   for (int i = 0; i < kCells * kCells; ++i) {
     hearts.push_back(Vec2{i % kCells + dice.Between(0.1f, 0.9f), i / kCells + dice.Between(0.1f, 0.9f)});
   }
-  return Tile(192, [&](Vec2 uv) {
+  return Tile(256, [&](Vec2 uv) {
     float sum = 0, strongest = 0, nearest = kInfinity;
     for (Vec2 heart : hearts) {
       Vec2 offset = glm::abs(uv * float{kCells} - heart);

@@ -13,7 +13,8 @@ class AudioClip {
  public:
   static constexpr int kSampleRate = 32000;
 
-  // `render` is handed `seconds` of silence to fill with samples from -1 to 1.
+  // `render` is handed `seconds` of silence to fill with samples from -1 to 1. It may be called on any
+  // thread.
   AudioClip(float seconds, std::function<void(std::span<float>)> render)
       : seconds(seconds), render(std::move(render)) {}
 

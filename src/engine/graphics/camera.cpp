@@ -35,6 +35,7 @@ void Camera::Collect(DrawList& list, float aspect) const {
   for (const Renderer* renderer : Renderer::AllEnabled()) {
     if (cullingMask >> renderer->GetNode().layer & 1) renderer->SubmitIfVisible(list);
   }
+  list.TrimStreams();
 }
 
 Bitmap Camera::Render(glm::ivec2 size) const {

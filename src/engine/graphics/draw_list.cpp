@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/graphics/geometry.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/renderer.h"
 
@@ -56,6 +57,13 @@ void DrawList::AddTree(const Node& root) {
   }
   for (const auto& child : root.Children()) {
     if (child->ActiveSelf()) AddTree(*child);
+  }
+}
+
+void DrawList::TrimStreams() {
+  for (const StreamSlot& slot : std::span(streams).first(streamsInUse)) {
+    const MaterialPtr& material = calls[slot.call].material;
+    if (material && !material->doubleSided) DropBackFaces(*slot.mesh, view.position);
   }
 }
 

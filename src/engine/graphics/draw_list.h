@@ -64,6 +64,10 @@ class DrawList {
   // What shows on `root` and below it, whether or not `root` itself is active.
   void AddTree(const Node& root);
 
+  // Once all is streamed, takes out the triangles that the device would only throw away: the far side of
+  // every slime, and the expressions that it is not wearing. They are more than half.
+  void TrimStreams();
+
   // In drawing order, without those that have nothing to draw.
   std::vector<const DrawCall*> SortedCalls() const;
   DrawStatistics Statistics() const;

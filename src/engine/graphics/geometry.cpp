@@ -25,6 +25,20 @@ void AppendMesh(Mesh& mesh, const Mesh& source, const Mat4& matrix, Color tint) 
   }
 }
 
+void DropBackFaces(Mesh& mesh, Vec3 eye) {
+  std::vector<std::uint32_t>& indices = mesh.indices;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < indices.size(); i += 3) {
+    const Vec3 a = mesh.vertices[indices[i]].position;
+    const Vec3 b = mesh.vertices[indices[i + 1]].position;
+    const Vec3 c = mesh.vertices[indices[i + 2]].position;
+    // Copying every triangle and counting only some spares a branch that goes either way at random.
+    for (const int corner : {0, 1, 2}) indices[kept + corner] = indices[i + corner];
+    kept += 3 * (glm::dot(glm::cross(b - a, c - a), eye - a) > 0);
+  }
+  indices.resize(kept);
+}
+
 Bounds MeasureBounds(const Mesh& mesh) {
   Bounds bounds;
   for (const Vertex& vertex : mesh.vertices) bounds.Enclose(vertex.position);

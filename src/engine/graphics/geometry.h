@@ -11,6 +11,9 @@ void AppendQuad(Mesh& mesh, Vec3 center, Vec3 right, Vec3 up, Color color);
 // Appends `source` as `matrix` places it.
 void AppendMesh(Mesh& mesh, const Mesh& source, const Mat4& matrix, Color tint);
 
+// Leaves out the triangles that turn their back on `eye`, and those without an area.
+void DropBackFaces(Mesh& mesh, Vec3 eye);
+
 Bounds MeasureBounds(const Mesh& mesh);
 
 // Appends the triangles of `source`, whose vertices are about to be appended.

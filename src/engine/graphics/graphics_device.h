@@ -2,6 +2,7 @@
 // without one has no Instance and makes no pictures.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "base/bitmap.h"
@@ -22,6 +23,11 @@ class GraphicsDevice {
 
   // The size in pixels at which the canvas is shown.
   virtual glm::ivec2 ScreenSize() const = 0;
+
+  // Takes work that some later picture would otherwise have to wait for. A device that shows a stream of
+  // frames does one chore with each, and hands it that frame's picture; any other drops it.
+  using Chore = std::function<void(DrawList&)>;
+  virtual void Anticipate(Chore) {}
 
  protected:
   ~GraphicsDevice() = default;

@@ -13,12 +13,11 @@ Texture::Texture(std::string drawing, glm::ivec2 size, Sampling sampling)
 
 void Texture::Paste(const Bitmap& block, glm::ivec2 corner) {
   bitmap.Paste(block, corner);
-  const Area pasted{glm::max(corner, 0), glm::min(corner + block.size, bitmap.size)};
-  if (pasted.Empty()) return;
-  changes =
-      changes.Empty() ? pasted : Area{glm::min(changes.from, pasted.from), glm::max(changes.to, pasted.to)};
+  const glm::ivec2 from = glm::max(corner, 0);
+  const glm::ivec2 inside = glm::min(corner + block.size, size) - from;
+  if (inside.x > 0 && inside.y > 0) changes.push_back({block.Cropped(from - corner, inside), from});
 }
 
-Texture::Area Texture::TakeChanges() const { return std::exchange(changes, {}); }
+std::vector<Texture::Change> Texture::TakeChanges() const { return std::exchange(changes, {}); }
 
 }  // namespace pluvenna

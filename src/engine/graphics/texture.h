@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/bitmap.h"
 
@@ -18,12 +19,10 @@ struct Sampling {
 
 class Texture {
  public:
-  // The pixels from `from` up to, and not including, `to`.
-  struct Area {
-    glm::ivec2 from{0};
-    glm::ivec2 to{0};
-
-    bool Empty() const { return to.x <= from.x || to.y <= from.y; }
+  // A block of pixels, and where its upper left corner goes.
+  struct Change {
+    Bitmap block;
+    glm::ivec2 corner{0};
   };
 
   explicit Texture(Bitmap bitmap, Sampling sampling = {});
@@ -31,27 +30,30 @@ class Texture {
   // The drawing assets/sprites/NAME.svg, which the device rasterises at `size` when it is first drawn.
   Texture(std::string drawing, glm::ivec2 size, Sampling sampling = {.mipmaps = true});
 
+  // A sheet that only the device keeps. It holds nothing worth showing but what is pasted into it.
+  explicit Texture(glm::ivec2 size) : size(size) {}
+
   glm::ivec2 Size() const { return size; }
   const Sampling& GetSampling() const { return sampling; }
 
-  // Empty for a drawing.
+  // Empty for a drawing and for a sheet.
   const Bitmap& Pixels() const { return bitmap; }
 
-  // Empty for a bitmap.
+  // Empty unless it is a drawing.
   const std::string& Drawing() const { return drawing; }
 
-  // Replaces a block of a bitmap's pixels. Only what changed is uploaded again.
+  // Replaces a block of a bitmap's or a sheet's pixels. Only what changed is uploaded again.
   void Paste(const Bitmap& block, glm::ivec2 corner);
 
-  // For the device: the area that was pasted into since the last call.
-  Area TakeChanges() const;
+  // For the device: what was pasted since the last call, in order.
+  std::vector<Change> TakeChanges() const;
 
  private:
   Bitmap bitmap;
   std::string drawing;
   glm::ivec2 size;
   Sampling sampling;
-  mutable Area changes;
+  mutable std::vector<Change> changes;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -44,9 +44,7 @@ Bitmap Resized(const Bitmap& source, glm::ivec2 size) {
 
 }  // namespace
 
-Atlas::Atlas(int side) : texture(std::make_shared<Texture>(Bitmap({side, side}))), shared(texture) {
-  Clear();
-}
+Atlas::Atlas(int side) : texture(std::make_shared<Texture>(glm::ivec2(side))), shared(texture) { Clear(); }
 
 void Atlas::Clear() {
   shelves.clear();

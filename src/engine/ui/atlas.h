@@ -1,5 +1,6 @@
 // The one texture that holds the interface's letters and sprites, so that they cost one draw call. Each is
-// rasterised when it is first shown, at the size it has on screen.
+// rasterised when it is first shown, at the size it has on screen. Only the graphics device holds the pixels,
+// so each device owns an atlas.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +26,7 @@ class Atlas {
     glm::ivec2 bearing{0};  // Of a letter: its upper left from the pen.
   };
 
-  explicit Atlas(int side);
+  explicit Atlas(int side = 2048);
 
   const TexturePtr& GetTexture() const { return shared; }
 

@@ -3,14 +3,8 @@
 #include "engine/ui/painter.h"
 
 namespace pluvenna {
-namespace {
 
-constexpr int kAtlasSide = 2048;
-
-}  // namespace
-
-void DrawInterface(QuadBatch& batch, float pixelsPerUnit, GraphicsDevice& device) {
-  static Atlas atlas(kAtlasSide);
+void DrawInterface(QuadBatch& batch, Atlas& atlas, float pixelsPerUnit, GraphicsDevice& device) {
   Painter painter(batch, atlas, device, pixelsPerUnit);
   const auto draw = [&](Graphic& graphic, const Placement& place) { painter.Draw(graphic, place); };
   ForEachGraphic(draw);

@@ -7,6 +7,7 @@
 #include "base/assets.h"
 #include "base/log.h"
 #include "base/user_error.h"
+#include "engine/graphics/graphics_device.h"
 #include "engine/graphics/texture.h"
 
 namespace pluvenna {
@@ -67,6 +68,7 @@ Sprite::Sprite(TexturePtr texture) {
 Sprite Sprite::Define(const std::string& name, Painter painter) {
   Sprite sprite(name);
   *sprite.source = {.name = name, .painter = std::move(painter)};
+  if (GraphicsDevice::Instance) GraphicsDevice::Instance->Anticipate([sprite](DrawList&) { sprite.Ready(); });
   return sprite;
 }
 

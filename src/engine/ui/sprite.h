@@ -32,7 +32,8 @@ class Sprite {
   explicit Sprite(TexturePtr texture);
 
   // Gives `name` to a picture that is made by code, such as an icon rendered from a model. `painter` is
-  // asked whenever the sprite is about to be drawn, until it answers with a texture.
+  // asked whenever the sprite is about to be drawn, until it answers with a texture. A window asks ahead of
+  // time, so that a list of such pictures opens without a stumble.
   static Sprite Define(const std::string& name, Painter painter);
 
   explicit operator bool() const { return source != nullptr; }
