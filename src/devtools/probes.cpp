@@ -46,7 +46,7 @@ void LogView::Update() {
 }
 
 void ObjectClickCtrl::Awake() {
-  GetNode().Get<Collider>()->pointerReleased.Subscribe(*this, [] { Log("1"); });
+  GetNode().Get<Collider>()->pointerClicked.Subscribe(*this, [] { Log("1"); });
 }
 
 void CommitTest::Start() { Log("test"); }

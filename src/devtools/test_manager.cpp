@@ -25,6 +25,14 @@ void LogCompletion(std::string_view operation, const StorageResult& result) {
   if (!result.success) Log("{}", result.error);
 }
 
+Bitmap Resampled(const Bitmap& source, glm::ivec2 size) {
+  Bitmap scaled(size);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) scaled.At(x, y) = source.Sample(Vec2(x, y) / Vec2(size));
+  }
+  return scaled;
+}
+
 }  // namespace
 
 void TestManager::Connect() {
@@ -79,7 +87,7 @@ std::string TestManager::ReturnCameraScreenShot() {
   captureCamera->GetNode().SetActive(true);
   const TexturePtr shot = ScaleTexture(std::make_shared<Texture>(captureCamera->Render(screen)), factor);
   captureCamera->GetNode().SetActive(false);
-  img->sprite = Sprite(std::make_shared<Texture>(shot->Pixels()));
+  img->sprite = Sprite(shot);
   return EncodePng(shot->Pixels());
 }
 
@@ -88,16 +96,12 @@ TexturePtr TestManager::ScaleTexture(const TexturePtr& source, float scaleFactor
   if (scaleFactor == 1) return source;
   if (scaleFactor == 0) return black;
   const glm::ivec2 size = glm::round(Vec2(source->Size()) * scaleFactor);
-  return ScaleTexture(source, size.x, size.y);
+  return std::make_shared<Texture>(Resampled(source->Pixels(), size));
 }
 
 TexturePtr TestManager::ScaleTexture(const TexturePtr& source, int targetWidth, int targetHeight) {
-  Bitmap scaled({targetWidth, targetHeight});
-  for (int y = 0; y < targetHeight; ++y) {
-    for (int x = 0; x < targetWidth; ++x)
-      scaled.At(x, y) = source->Pixels().Sample(Vec2(x, y) / Vec2(scaled.size));
-  }
-  return std::make_shared<Texture>(std::move(scaled));
+  return std::make_shared<Texture>(Resampled(source->Pixels(), {targetWidth, targetHeight}),
+                                   Sampling{.mipmaps = true});
 }
 
 void TestManager::TestThread() {

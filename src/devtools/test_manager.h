@@ -46,7 +46,8 @@ class TestManager : public Component, public Single<TestManager> {
   static std::string ReturnNowScreenShot();
   std::string ReturnCameraScreenShot();
 
-  // A factor of 1 gives the source itself, and 0 a shared black texture.
+  // A factor of 1 gives the source itself, and 0 a shared black texture. Only the second form
+  // makes mipmaps.
   static TexturePtr ScaleTexture(const TexturePtr& source, float scaleFactor);
   static TexturePtr ScaleTexture(const TexturePtr& source, int targetWidth, int targetHeight);
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/clock.h"
 #include "base/handle.h"
@@ -40,6 +41,20 @@ class RewardedAd : public Tracked {
   AdService& service;
   std::string unitId;
   bool ready = false;
+};
+
+// The listener of a second ad service, which goes by the names of placements. A desktop has no such service.
+class NamedAdListener {
+ public:
+  enum class ShowResult { Failed, Skipped, Finished };
+
+  virtual void OnAdsReady(std::string_view /*placementName*/) {}
+  virtual void OnAdsError(std::string_view /*message*/) {}
+  virtual void OnAdsStarted(std::string_view /*placementName*/) {}
+  virtual void OnAdsFinished(std::string_view placementName, ShowResult result) = 0;
+
+ protected:
+  ~NamedAdListener() = default;
 };
 
 struct AdCard {

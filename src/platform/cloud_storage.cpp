@@ -7,8 +7,6 @@
 namespace pluvenna {
 namespace {
 
-// A whole photo book may be downloading at once.
-constexpr std::chrono::seconds kTransferTimeout{60};
 constexpr int kHttpNotFound = 404;
 
 // Keeps the slash after the folder, and nothing else that an address gives a meaning to.
@@ -46,7 +44,7 @@ void CloudStorage::Delete(std::string_view path, Completion completion) {
 
 void CloudStorage::Send(std::string_view path, HttpRequest request, Completion completion) {
   request.url = bucketUrl + EncodePath(path) + '?' + EncodeFields(credentials);
-  request.timeout = kTransferTimeout;
+  request.timeout = transferTimeout;
   http.Send(std::move(request), [completion = std::move(completion)](const HttpResponse& response) {
     completion(ResultOf(response));
   });

@@ -2,6 +2,7 @@
 // Each completion runs exactly once, on the main thread, in a later frame.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ class CloudStorage {
   void PutBytes(std::string_view path, std::string bytes, Completion completion);
   void GetBytes(std::string_view path, std::size_t maxBytes, Completion completion);
   void Delete(std::string_view path, Completion completion);
+
+  // A transfer that takes longer has failed. A whole photo book may be downloading at once.
+  std::chrono::milliseconds transferTimeout = std::chrono::seconds(60);
 
  private:
   void Send(std::string_view path, HttpRequest request, Completion completion);

@@ -5,37 +5,14 @@
 #include "base/files.h"
 #include "base/json_codec.h"
 #include "base/log.h"
+#include "platform/receipts.h"
 
 namespace pluvenna {
 namespace {
 
 constexpr std::int64_t kTicksPerMillisecond = TimeSpan::kTicksPerSecond / 1000;
-
-struct Order {
-  std::string orderId;
-  std::string packageName = "com.example.pluvenna";
-  std::string productId;
-  std::int64_t purchaseTime = 0;
-  int purchaseState = 0;
-  std::string purchaseToken;
-
-  JSON_RECORD("Order", orderId, packageName, productId, purchaseTime, purchaseState, purchaseToken)
-};
-
-struct SignedOrder {
-  std::string json;
-  std::string signature;
-
-  JSON_RECORD("SignedOrder", json, signature)
-};
-
-struct Receipt {
-  std::string Store = "Desktop";
-  std::string TransactionID;
-  std::string Payload;
-
-  JSON_RECORD("Receipt", Store, TransactionID, Payload)
-};
+constexpr const char* kStoreName = "Desktop";
+constexpr const char* kPackageName = "com.example.pluvenna";
 
 }  // namespace
 
@@ -58,12 +35,14 @@ std::optional<SigningKey> InstallationKey(const std::filesystem::path& file) {
 
 std::string WriteReceipt(const std::string& productId, const std::string& transactionId, DateTime utcTime,
                          const SigningKey& key) {
-  const std::string order = ToJson(Order{.orderId = transactionId,
-                                         .productId = productId,
-                                         .purchaseTime = utcTime.UnixTime().Ticks() / kTicksPerMillisecond,
-                                         .purchaseToken = RandomId()});
-  const std::string payload = ToJson(SignedOrder{.json = order, .signature = key.Sign(order)});
-  return ToJson(Receipt{.TransactionID = transactionId, .Payload = payload});
+  const std::string order =
+      ToJson(GoogleJsonData{.orderId = transactionId,
+                            .packageName = kPackageName,
+                            .productId = productId,
+                            .purchaseTime = utcTime.UnixTime().Ticks() / kTicksPerMillisecond,
+                            .purchaseToken = RandomId()});
+  const std::string payload = ToJson(GooglePayloadData{.json = order, .signature = key.Sign(order)});
+  return ToJson(AppleReceiptData{.Store = kStoreName, .TransactionID = transactionId, .Payload = payload});
 }
 
 }  // namespace pluvenna

@@ -1,4 +1,7 @@
 // What each row of the achievements screen says. Whether a level is reached is the hub's to decide.
+#include <algorithm>
+#include <array>
+
 #include "core/game_manager.h"
 #include "data/string_data.h"
 #include "holders/data_manager.h"
@@ -10,96 +13,114 @@
 namespace pluvenna {
 namespace {
 
-// Draws the description and the bar of an achievement's row for the level, counted from 0, that comes next.
-using RowFunction = void (*)(const ArchList& row, const GameManager& game, int level);
+const GameManager& Hub() { return *GameManager::Instance; }
+
+int EventsToday(int mission) { return std::ssize(Hub().mUserInfoData.achieveDay[mission]); }
+
+int ClaimedLevels(int achievement) {
+  const int* const claimed = SecurityManager::Instance->mSecurityData.achieve.Find(KeyOf(achievement));
+  return claimed ? std::max(*claimed, 0) : 0;
+}
 
 void ShowRatio(const ArchList& row, int value, int target) {
   row.ShowProgress(static_cast<float>(value) / target, Format("{0}/{1}", value, target));
 }
 
-void ShowCount(const ArchList& row, int value, int target) {
-  SingleFormat(row.desc, row.Record().koDesc, target);
-  ShowRatio(row, value, target);
-}
-
-void ShowUnlock(const ArchList& row, const GameManager& game, int level, const std::string& name) {
-  MultiFormat(row.desc, row.Record().koDesc, name);
-  ShowRatio(row, game.IsArchTargetMet(row.Record().type, level), 1);
-}
-
-void SlimeOpen(const ArchList& row, const GameManager& game, int level) {
-  ShowUnlock(row, game, level, DataManager::Instance->mSlimeData[level].koName);
-}
-
-void SlimeLevel(const ArchList& row, const GameManager& game, int level) {
-  const int kind = GameManager::GetArchSlimeLevelIndex(level);
-  const int target = GameManager::GetArchSlimeLevelValue(level);
-  const SlimeData* const slime = game.mSlime.data.Find(KeyOf(kind));
-  MultiFormat(row.desc, row.Record().koDesc, DataManager::Instance->mSlimeData[kind].koName, target);
-  ShowRatio(row, slime ? slime->level : 0, target);
-}
-
-void SlimeTotalLevel(const ArchList& row, const GameManager& game, int level) {
-  ShowCount(row, game.GetSlimeTotalLevel(), GameManager::GetArchSlimeTotalLevelValue(level));
-}
-
-void BgOpen(const ArchList& row, const GameManager& game, int level) {
-  ShowUnlock(row, game, level, DataManager::Instance->mBackgroundData[level].koName);
-}
-
-void SlimeAction(const ArchList& row, const GameManager& game, int level) {
-  ShowCount(row, game.mUserInfoData.slimeActionCount, GameManager::GetSlimeActionTargetCount(level));
-}
-
-void SlimeRides(const ArchList& row, const GameManager& game, int level) {
-  ShowCount(row, game.mUserInfoData.slimeRidesCount, GameManager::GetSlimeActionTargetCount(level));
-}
-
-void AdsCount(const ArchList& row, const GameManager& game, int level) {
-  ShowCount(row, game.mUserInfoData.adsCount, GameManager::GetArchAdsCount(level));
-}
-
-void SkillCount(const ArchList& row, const GameManager& game, int level) {
-  ShowCount(row, game.mUserInfoData.skillCount, GameManager::GetArchSkillCount(level));
-}
-
-// The bar counts groups: a true ratio would stay empty until the last moment.
-void HeartCount(const ArchList& row, const GameManager& game, int level) {
-  const Cost& hearts = game.mUserInfoData.heart;
-  const Cost target = GameManager::GetArchHeartCount(level);
-  SingleFormat(row.desc, row.Record().koDesc, target.text());
-  row.ShowProgress(static_cast<float>(hearts.digit) / target.digit, hearts.text() + "/" + target.text());
-}
-
-// In the order of ARCH_TYPE.
-constexpr RowFunction kRowFunctions[] = {SlimeOpen,  SlimeLevel, SlimeTotalLevel, BgOpen,    SlimeAction,
-                                         SlimeRides, AdsCount,   SkillCount,      HeartCount};
-
-int EventsToday(int mission) { return std::ssize(GameManager::Instance->mUserInfoData.achieveDay[mission]); }
-
 }  // namespace
 
-int ArchUi::DrawAchievement(ArchList& row) {
-  const GameManager& game = *GameManager::Instance;
+void ArchUi::DrawAchievement(int index) {
+  // In the order of ARCH_TYPE.
+  constexpr std::array kRowFunctions{&ArchUi::SlimeOpen, &ArchUi::SlimeLevel,  &ArchUi::SlimeTotalLevel,
+                                     &ArchUi::BgOpen,    &ArchUi::SlimeAction, &ArchUi::SlimeRides,
+                                     &ArchUi::AdsCount,  &ArchUi::SkillCount,  &ArchUi::HeartCount};
+  (this->*kRowFunctions.at(static_cast<std::size_t>(mOrderList[index]->Record().type)))(index);
+}
+
+void ArchUi::DrawLevels(int index, ARCH_TYPE type, const LevelDrawer& drawNext) {
+  ArchList& row = *mOrderList[index];
   const ArchBalanceData& record = row.Record();
-  const int* const claimed = SecurityManager::Instance->mSecurityData.achieve.Find(KeyOf(record.index));
-  const int level = claimed ? std::max(*claimed, 0) : 0;
+  const int level = ClaimedLevels(index);
+  int unreached = level;
+  while (unreached < record.maxLevel && Hub().IsArchTargetMet(type, unreached)) ++unreached;
+  totalLevel[index] = unreached - level;
+  totalCheck[index] = unreached > level;
+  totalCash += totalLevel[index] * record.Reward();
 
   if (level >= record.maxLevel) {
     MultiFormat(row.title, "LV.MAX {0}", record.koName);
     row.desc->SetText(StringData::ARCH_FINISH);
     row.ShowProgress(1, StringData::MAX);
-    row.ShowFinished(StringData::MAX);
-    return 0;
+    return row.ShowFinished(StringData::MAX);
   }
-
-  int firstUnreached = level;
-  while (firstUnreached < record.maxLevel && game.IsArchTargetMet(record.type, firstUnreached))
-    ++firstUnreached;
   MultiFormat(row.title, "LV.{0} {1}", level + 1, record.koName);
-  kRowFunctions[static_cast<int>(record.type)](row, game, level);
-  row.ShowReward(record.Reward(), firstUnreached > level);
-  return firstUnreached - level;
+  row.ShowReward(record.Reward(), totalCheck[index]);
+  drawNext(row, level);
+}
+
+void ArchUi::DrawCounter(int index, ARCH_TYPE type, int count, int (*targetOf)(int level)) {
+  DrawLevels(index, type, [=](const ArchList& row, int level) {
+    SingleFormat(row.desc, row.Record().koDesc, targetOf(level));
+    ShowRatio(row, count, targetOf(level));
+  });
+}
+
+template <class Records>
+void ArchUi::DrawUnlock(int index, ARCH_TYPE type, const Records& records) {
+  DrawLevels(index, type, [&](const ArchList& row, int level) {
+    MultiFormat(row.desc, row.Record().koDesc, records.at(level).koName);
+    ShowRatio(row, totalCheck[index] ? 1 : 0, 1);
+  });
+}
+
+void ArchUi::SlimeOpen(int index) {
+  DrawUnlock(index, ARCH_TYPE::SLIME_OPEN, DataManager::Instance->mSlimeData);
+}
+
+void ArchUi::BgOpen(int index) {
+  DrawUnlock(index, ARCH_TYPE::BG_OPEN, DataManager::Instance->mBackgroundData);
+}
+
+void ArchUi::SlimeLevel(int index) {
+  DrawLevels(index, ARCH_TYPE::SLIME_LEVEL, [](const ArchList& row, int level) {
+    const int kind = GameManager::GetArchSlimeLevelIndex(level);
+    const int target = GameManager::GetArchSlimeLevelValue(level);
+    const SlimeData* const slime = Hub().mSlime.data.Find(KeyOf(kind));
+    MultiFormat(row.desc, row.Record().koDesc, DataManager::Instance->mSlimeData.at(kind).koName, target);
+    ShowRatio(row, slime ? slime->level : 0, target);
+  });
+}
+
+void ArchUi::SlimeTotalLevel(int index) {
+  DrawCounter(index, ARCH_TYPE::SLIME_TOTAL_LEVEL, Hub().GetSlimeTotalLevel(),
+              GameManager::GetArchSlimeTotalLevelValue);
+}
+
+void ArchUi::SlimeAction(int index) {
+  DrawCounter(index, ARCH_TYPE::SLIME_ACTION, Hub().mUserInfoData.slimeActionCount,
+              GameManager::GetSlimeActionTargetCount);
+}
+
+void ArchUi::SlimeRides(int index) {
+  DrawCounter(index, ARCH_TYPE::SLIME_RIDES, Hub().mUserInfoData.slimeRidesCount,
+              GameManager::GetSlimeActionTargetCount);
+}
+
+void ArchUi::AdsCount(int index) {
+  DrawCounter(index, ARCH_TYPE::ADS_COUNT, Hub().mUserInfoData.adsCount, GameManager::GetArchAdsCount);
+}
+
+void ArchUi::SkillCount(int index) {
+  DrawCounter(index, ARCH_TYPE::SKILL_COUNT, Hub().mUserInfoData.skillCount, GameManager::GetArchSkillCount);
+}
+
+// The bar counts groups: a true ratio would stay empty until the last moment.
+void ArchUi::HeartCount(int index) {
+  DrawLevels(index, ARCH_TYPE::HEART_COUNT, [](const ArchList& row, int level) {
+    const Cost& hearts = Hub().mUserInfoData.heart;
+    const Cost target = GameManager::GetArchHeartCount(level);
+    SingleFormat(row.desc, row.Record().koDesc, target.text());
+    row.ShowProgress(static_cast<float>(hearts.digit) / target.digit, hearts.text() + "/" + target.text());
+  });
 }
 
 bool ArchUi::MissionClaimed(int index) {
@@ -116,7 +137,8 @@ void ArchUi::DrawMission(ArchList& row) {
   row.title->SetText(record.koName);
   SingleFormat(row.desc, record.koDesc, target);
   row.ShowProgress(static_cast<float>(count) / target, Format("{0:#,##0}/{1:#,##0}", count, target));
-  claimed ? row.ShowFinished(StringData::COMPLETE) : row.ShowReward(record.Reward(), count == target);
+  if (claimed) return row.ShowFinished(StringData::COMPLETE);
+  row.ShowReward(record.Reward(), count == target);
 }
 
 void ArchUi::DaySlimeTotalLevel(int index) {

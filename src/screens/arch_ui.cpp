@@ -54,7 +54,7 @@ void ArchUi::Showing() {
 
 void ArchUi::Hiding() { GameManager::Instance->mSecondCallback.Unsubscribe(*this); }
 
-void ArchUi::RefreshSecond(float) {
+void ArchUi::RefreshSecond(float /*timer*/) {
   const DateTime now = SecurityManager::Instance->mGameInfoData.serverTime;
   const TimeSpan left = now.Date().AddDays(1) - now;
   SingleFormat(totalDayResetTime, StringData::RESET_TIME_DESC,
@@ -77,19 +77,17 @@ void ArchUi::Refresh() {
   titleText->SetText(StringData::ARCH_TITLE);
   ClearTabBadge();
 
-  totalLevel.clear();
+  totalLevel.assign(mOrderList.size(), 0);
+  totalCheck.assign(mOrderList.size(), false);
   totalCash = 0;
-  for (ArchList* row : mOrderList) {
-    totalLevel.push_back(DrawAchievement(*row));
-    totalCash += totalLevel.back() * row->Record().Reward();
-  }
+  for (int i = 0; i < std::ssize(mOrderList); ++i) DrawAchievement(i);
   for (ArchList* row : mDayList) DrawMission(*row);
   DrawTotalFooter();
   DrawDailyFooter();
 }
 
 void ArchUi::DrawTotalFooter() {
-  totalPoss = totalCash > 0;
+  totalPoss = std::find(totalCheck.begin(), totalCheck.end(), true) != totalCheck.end();
   totalReward->SetText(AmountText(totalCash));
   totalRewardTitle->SetText(StringData::REWARD_POSS_CASH);
   totalRewardButton->SetText(StringData::REWARD_GET_ALL);

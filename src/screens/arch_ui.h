@@ -2,6 +2,8 @@
 // itself. Every claim goes to the server, and the screen is redrawn from the account state in the reply.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 namespace pluvenna {
 
 class ArchList;
+enum class ARCH_TYPE;
 
 class ArchUi : public PanelBehaviour {
  public:
@@ -39,6 +42,8 @@ class ArchUi : public PanelBehaviour {
 
   void Initialize() override;
   void Refresh();
+  // Once a frame while the window is open: the countdown to the next day.
+  void RefreshSecond(float timer);
   void TabClick(int index);
 
   // The two footers' buttons.
@@ -51,22 +56,41 @@ class ArchUi : public PanelBehaviour {
 
   // The rows: arch_rows.cpp.
 
+  // One for each kind of achievement. Draws row `index` for the level that comes next, and adds the levels
+  // that are reached and unclaimed to the totals. Refresh has cleared those first.
+  void SlimeOpen(int index);
+  void SlimeLevel(int index);
+  void SlimeTotalLevel(int index);
+  void BgOpen(int index);
+  void SlimeAction(int index);
+  void SlimeRides(int index);
+  void AdsCount(int index);
+  void SkillCount(int index);
+  void HeartCount(int index);
+
   // Draws a daily row like any other, but offers the reward of the achievement at the same position, or that
   // of the completion once the mission is done.
   void DaySlimeTotalLevel(int index);
 
  private:
+  // Draws the description and the bar for a level, counted from 0.
+  using LevelDrawer = std::function<void(const ArchList& row, int level)>;
+
   void Showing() override;
   void Hiding() override;
-  void RefreshSecond(float timer);
   void ClearTabBadge() const;
   void DrawTotalFooter();
   void DrawDailyFooter();
   bool AnyClaimPending() const;
   void ClaimInBulk(const char* action, int cash, std::string body, std::string event);
 
-  // Returns how many of its levels are reached and unclaimed.
-  static int DrawAchievement(ArchList& row);
+  void DrawAchievement(int index);
+  // What all kinds of achievement share. `drawNext` is left out for one that is finished.
+  void DrawLevels(int index, ARCH_TYPE type, const LevelDrawer& drawNext);
+  void DrawCounter(int index, ARCH_TYPE type, int count, int (*targetOf)(int level));
+  // Level L asks for the thing of record L.
+  template <class Records>
+  void DrawUnlock(int index, ARCH_TYPE type, const Records& records);
   static void DrawMission(ArchList& row);
   static bool MissionClaimed(int index);
 
@@ -75,8 +99,9 @@ class ArchUi : public PanelBehaviour {
   bool initialize = false;
   bool bulkClaimPending = false;
 
-  // As of the last redraw: each achievement's claimable levels, and the cash of them all.
+  // As of the last redraw: each achievement's claimable levels, whether it has any, and the cash of them all.
   std::vector<int> totalLevel;
+  std::vector<bool> totalCheck;
   int totalCash = 0;
   bool totalPoss = false;
   bool totalDayPoss = false;

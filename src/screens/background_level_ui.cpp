@@ -22,7 +22,8 @@ void BackgroundLevelUi::Initialize() {
 void BackgroundLevelUi::Refresh() {
   BadgeManager::Instance->BadgeOff(BADGE_KEY::MENU_BG);
   const int reached = GameManager::Instance->mUserInfoData.backgroundlevel;
-  MultiFormat(backgroundTitle, "{0} : {1}", StringData::NOW, DataManager::Instance->mBackgroundData[reached].koName);
+  MultiFormat(backgroundTitle, "{0} : {1}", StringData::NOW,
+              DataManager::Instance->mBackgroundData[reached].koName);
   for (int i = 0; i < std::ssize(mOrderList); ++i) mOrderList[i]->Draw(i);
 }
 
@@ -41,7 +42,8 @@ void BackgroundLevelList::Draw(int level) {
   } else if (index == next) {
     OfferPurchase({piece.goodsCount});
   } else {
-    ShowLocked(Format("{0} {1}", pieces[index - 1].koName, StringData::NEED));
+    ShowLocked();
+    MultiFormat(lockButtonText, "{0} {1}", pieces[index - 1].koName, StringData::NEED);
   }
 }
 

@@ -103,12 +103,17 @@ void CollectionDetailPop::Initialize(int index, int subIndex, Color color, int f
   click = false;
   frame->color = color;
   frame->sprite = ImageManager::Instance->collectionDetailFrame[frameIndex];
+  kind = index;
+  slot = subIndex;
+  Refresh();
+  GameManager::Instance->mCollectionUi->BadgeOff(kind, slot);
+}
 
-  const Sprite picture = PictureOf(index, subIndex);
+void CollectionDetailPop::Refresh() {
+  const Sprite picture = PictureOf(kind, slot);
   screenImage->sprite = OrEmpty(picture);
-  dateText->SetText(picture ? TakenPicture(index, subIndex)->createTime.ToString() : "");
-  desc->SetText(GameManager::GetCollectionDesc(index, subIndex));
-  GameManager::Instance->mCollectionUi->BadgeOff(index, subIndex);
+  dateText->SetText(picture ? TakenPicture(kind, slot)->createTime.ToString() : "");
+  desc->SetText(GameManager::GetCollectionDesc(kind, slot));
 }
 
 }  // namespace pluvenna

@@ -57,6 +57,12 @@ class CollectionDetailPop : public FadeBehaviour {
 
   // Shows slot `subIndex` of the kind `index`, in the large twin of the frame that it has in the book.
   void Initialize(int index, int subIndex, Color color, int frameIndex);
+  // The picture, its date and its caption.
+  void Refresh();
+
+ private:
+  int kind = 0;
+  int slot = 0;
 };
 
 }  // namespace pluvenna

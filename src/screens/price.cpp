@@ -2,7 +2,6 @@
 
 #include "core/game_manager.h"
 #include "engine/ui/image.h"
-#include "holders/image_manager.h"
 #include "screens/rows.h"
 #include "services/security_manager.h"
 #include "shell/main_ui.h"
@@ -29,7 +28,7 @@ bool Price::Affordable() const {
 }
 
 void Price::Show(Image& icon, VellText& amount) const {
-  icon.sprite = InCash() ? ImageManager::Instance->cashIcon : ImageManager::Instance->heartIcon;
+  icon.sprite = GameManager::GetGoodsIcon(goods);
   amount.SetText(InCash() ? AmountText(cash) : hearts.text());
 }
 

@@ -1,5 +1,7 @@
 #include "screens/price_row.h"
 
+#include <optional>
+
 #include "core/game_manager.h"
 #include "data/color_data.h"
 #include "data/string_data.h"
@@ -83,11 +85,7 @@ void PriceRow::ShowPlain(std::string_view caption) {
   SetPossible(false, {});
 }
 
-void PriceRow::ShowLocked() { ShowLocked(StringData::LOCK); }
-
-void PriceRow::ShowLocked(std::string_view caption) {
-  ShowBlocked(ImageManager::Instance->lockIcon, caption);
-}
+void PriceRow::ShowLocked() { ShowBlocked(ImageManager::Instance->lockIcon, StringData::LOCK); }
 
 void PriceRow::ShowOffline() {
   ShowBlocked(ImageManager::Instance->wifiIcon, StringData::INTERNET_RECONNECT);

@@ -2,7 +2,6 @@
 // three faces of which one shows. Each redraw decides whether a press may act; the press does not ask again.
 #pragma once
 
-#include <algorithm>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -64,7 +63,6 @@ class PriceRow : public Component {
   void OfferLevel(const Price& price, int level);
   void ShowPlain(std::string_view caption);
   void ShowLocked();
-  void ShowLocked(std::string_view caption);
   void ShowOffline();
 
   // Shows this face and hides the others. A button that cannot act is grey and disabled.
@@ -76,11 +74,5 @@ class PriceRow : public Component {
   void Offer(const Price& price, std::string_view caption, const Sprite& lit);
   void ShowBlocked(const Sprite& mark, std::string_view caption);
 };
-
-// The value in force at `level`, or the one that the first level would bring.
-template <class Levels>
-int ValueInForce(const Levels& levels, int level) {
-  return levels[std::clamp<int>(level, 1, levels.size()) - 1].value;
-}
 
 }  // namespace pluvenna

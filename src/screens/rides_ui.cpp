@@ -61,18 +61,19 @@ void RidesUi::Refresh() {
 
 void RidesList::Draw(int ride) {
   index = ride;
+  internet = GameManager::Online();
   const RidesData& record = Ride(index);
   title->SetText(record.koName);
   icon->sprite = record.Icon;
   const bool unlocked = DrawConditions(record.condition);
-  if (GameManager::Online() && IsBuilt(index)) {
+  if (internet && IsBuilt(index)) {
     MultiFormat(desc, record.desc, record.value);
     ShowDescription();
     return ShowPlain(StringData::COMPLETE);
   }
 
   ShowConditions();
-  if (!GameManager::Online()) {
+  if (!internet) {
     ShowOffline();
   } else if (unlocked) {
     OfferPurchase(Price::Of(record));
@@ -82,7 +83,7 @@ void RidesList::Draw(int ride) {
 }
 
 void RidesList::Click() {
-  if (!poss || click) return;
+  if (!internet || !poss || click) return;
   if (Price::Of(Ride(index)).InCash()) return GameManager::Instance->mRidesBuyPop->Open(index);
   click = true;
   BuyRide(*this, index, [this] { click = false; });

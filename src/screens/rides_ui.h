@@ -16,6 +16,8 @@ class RidesList : public PriceRow {
   void Click();
 
  private:
+  // The game was online at the last redraw.
+  bool internet = false;
   // A purchase for hearts is under way.
   bool click = false;
 };

@@ -5,20 +5,21 @@
 #include "engine/ui/image.h"
 #include "holders/data_manager.h"
 #include "screens/price.h"
-#include "screens/skill_ui.h"
 #include "services/security_manager.h"
 #include "shell/vell_text.h"
+#include "world/audio_manager.h"
 
 namespace pluvenna {
 namespace {
 
 const SkillBalanceData& Skill(int index) { return DataManager::Instance->mSkillBalanceData[index]; }
 int Level(int index) { return SecurityManager::Instance->mSecurityData.skillLevel[index]; }
+bool AtMaximum(int index) { return Level(index) >= std::ssize(Skill(index).skill); }
 Price NextPrice(int index) { return Price::Of(Skill(index), Level(index)); }
 
 void BuyLevel(const Tracked& buyer, int index, std::function<void()> answered) {
   PlayLevelUpSound();
-  SkillUi::RequestLevel(buyer, ActionType::SKILL_UPGRADE, index, NextPrice(index), std::move(answered));
+  RequestLevel(buyer, ActionType::SKILL_UPGRADE, index, NextPrice(index), std::move(answered));
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ void SkillLevelList::Draw(int skill) {
   ShowDescription();
   if (level >= 1 && !internet) {
     ShowOffline();
-  } else if (level >= std::ssize(record.skill)) {
+  } else if (AtMaximum(index)) {
     ShowPlain(StringData::MAX);
   } else {
     OfferLevel(NextPrice(index), level);
@@ -47,7 +48,8 @@ void SkillLevelList::Draw(int skill) {
 }
 
 void SkillLevelList::Click() {
-  if (!internet || !poss || clickCheck || Level(index) >= std::ssize(Skill(index).skill)) return;
+  // Any reply may have brought a level that the row has not been redrawn for.
+  if (!MayAct() || AtMaximum(index)) return;
   if (NextPrice(index).InCash()) return GameManager::Instance->mSkillLevelupPop->Open(index);
   clickCheck = true;
   BuyLevel(*this, index, [this] { clickCheck = false; });

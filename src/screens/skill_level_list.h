@@ -2,22 +2,16 @@
 // keeps the levels.
 #pragma once
 
-#include "screens/price_row.h"
+#include "screens/level_row.h"
 #include "screens/purchase_pop.h"
 
 namespace pluvenna {
 
-class SkillLevelList : public PriceRow {
+class SkillLevelList : public LevelRow {
  public:
   void Draw(int skill);
   void Click();
   bool Buying() const { return clickCheck; }
-
- private:
-  // The game was online at the last redraw.
-  bool internet = false;
-  // A purchase for hearts is under way.
-  bool clickCheck = false;
 };
 
 class SkillLevelupPop : public PurchasePop {

@@ -1,10 +1,8 @@
 #include "screens/skill_ui.h"
 
 #include "core/game_manager.h"
-#include "data/constants.h"
 #include "data/string_data.h"
 #include "holders/data_manager.h"
-#include "screens/price.h"
 #include "screens/rows.h"
 #include "screens/skill_button_list.h"
 #include "screens/skill_level_list.h"
@@ -25,9 +23,7 @@ void SkillUi::Initialize() {
 
 void SkillUi::Showing() {
   Refresh();
-  auto& everyFrame = GameManager::Instance->mSecondCallback;
-  everyFrame.Unsubscribe(*this);
-  everyFrame.Subscribe(*this, &SkillUi::RefreshSecond);
+  GameManager::Instance->mSecondCallback.Subscribe(*this, &SkillUi::RefreshSecond);
 }
 
 void SkillUi::Hiding() { GameManager::Instance->mSecondCallback.Unsubscribe(*this); }
@@ -64,14 +60,6 @@ void SkillUi::InternetReConnect() {
     reConnectClick = false;
     if (success) Refresh();
   }));
-}
-
-void SkillUi::RequestLevel(const Tracked& buyer, std::string_view action, int index, const Price& price,
-                           std::function<void()> answered) {
-  RequestPurchase(buyer, ProcessType::SKILL, action, index, price, [answered = std::move(answered)](bool) {
-    GameManager::Instance->mSkillUi->Refresh();
-    answered();
-  });
 }
 
 }  // namespace pluvenna

@@ -2,8 +2,6 @@
 // each upgrade. Offline, a retry button takes the strip's place.
 #pragma once
 
-#include <functional>
-#include <string_view>
 #include <vector>
 
 #include "data/slime_enums.h"
@@ -15,7 +13,6 @@ class SkillButtonList;
 class SkillLevelList;
 class UpgradeLevelList;
 class VellText;
-struct Price;
 
 class SkillUi : public MenuPanel {
  public:
@@ -32,11 +29,10 @@ class SkillUi : public MenuPanel {
 
   void Initialize() override;
   void Refresh() override;
+  // Once a frame while the panel is open.
+  void RefreshSecond(float timer);
+  // The retry button.
   void InternetReConnect();
-
-  // Buys the next level of a skill or an upgrade, and redraws the panel when the server has answered.
-  static void RequestLevel(const Tracked& buyer, std::string_view action, int index, const Price& price,
-                           std::function<void()> answered);
 
   // Using a skill: core/skills.cpp. The skill must be learned. While another runs, nothing happens.
   void UseSkill(SKILL_TYPE type);
@@ -49,7 +45,6 @@ class SkillUi : public MenuPanel {
  private:
   void Showing() override;
   void Hiding() override;
-  void RefreshSecond(float timer);
 
   bool reConnectClick = false;
 };

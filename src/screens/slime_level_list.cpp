@@ -21,7 +21,9 @@
 namespace pluvenna {
 namespace {
 
-int LevelsLeft(const SlimeData& slime) { return DataManager::Instance->mGlobalBlanceData.slimeLevelMax - slime.level; }
+int LevelsLeft(const SlimeData& slime) {
+  return DataManager::Instance->mGlobalBlanceData.slimeLevelMax - slime.level;
+}
 
 }  // namespace
 
@@ -45,7 +47,7 @@ void SlimeLevelList::Draw(int kind) {
     DrawForSale();
   }
   if (levelPoss) return;
-  ten.poss = hundred.poss = false;
+  tenPoss = hundredPoss = false;
   HideQuickButtons();
 }
 
@@ -81,49 +83,52 @@ void SlimeLevelList::DrawProgress() {
   const SlimeData* slime = Slime();
   if (!slime) return;
   lineObj->SetActive(slime->heartTimer <= 0);
-  if (const Occupation now = OccupationOf(*slime); described != now) Describe(now);
+  Describe(*slime);
   barImage->SetFillAmount(1 - slime->heartTimer / DataManager::Instance->mGlobalBlanceData.heartTimer);
   barText->SetText(CountdownText(slime->heartTimer));
   barObj->SetActive(true);
 }
 
-SlimeLevelList::Occupation SlimeLevelList::OccupationOf(const SlimeData& slime) {
-  if (!slime.actionMove) return Occupation::None;
-  return slime.moveType == MOVE_TYPE::BUILDING ? Occupation::Ride : Occupation::Activity;
-}
+// Working out the reward is dear, so the text is kept for as long as the slime does the same thing.
+void SlimeLevelList::Describe(const SlimeData& slime) {
+  const bool riding = slime.actionMove && slime.moveType == MOVE_TYPE::BUILDING;
+  const bool working = slime.actionMove && !riding;
+  if (secondUpdate && riding == bdPoss && working == acPoss) return;
+  secondUpdate = true;
+  bdPoss = riding;
+  acPoss = working;
+  normalPoss = !slime.actionMove;
 
-void SlimeLevelList::Describe(Occupation occupation) {
-  described = occupation;
   const std::string reward = GameManager::Instance->GetSlimeRewardValue(index, strIndex).text();
-  if (occupation == Occupation::None) return desc->SetText(reward);
-  MultiFormat(desc, "{0} [ {1} ]", reward,
-              occupation == Occupation::Ride ? StringData::BUILDING_USE : StringData::ACTIVITY_USE);
+  if (normalPoss) return desc->SetText(reward);
+  MultiFormat(desc, "{0} [ {1} ]", reward, riding ? StringData::BUILDING_USE : StringData::ACTIVITY_USE);
 }
 
 void SlimeLevelList::PriceQuickButtons() {
-  const ImageManager& images = *ImageManager::Instance;
-  for (QuickButton* quick : {&ten, &hundred}) {
-    if (LevelsLeft(*Slime()) >= quick->levels) {
-      const Price price = PriceOfLevels(quick->levels);
-      price.Show(*quick->icon, *quick->text);
-      quick->poss = price.Affordable();
-    } else {
-      quick->text->SetText("-");
-      quick->poss = false;
-    }
-    quick->button->sprite = quick->poss ? images.greenButton : images.offTwoButton;
+  tenPoss = PriceQuickButton(10, *tenLevelButton, *tenLevelIcon, *tenLevelText);
+  hundredPoss = PriceQuickButton(100, *hundredLevelButton, *hundredLevelIcon, *hundredLevelText);
+}
+
+bool SlimeLevelList::PriceQuickButton(int levels, Image& face, Image& currency, VellText& amount) const {
+  face.sprite = ImageManager::Instance->offTwoButton;
+  if (LevelsLeft(*Slime()) < levels) {
+    amount.SetText("-");
+    return false;
   }
+  const Price price = PriceOfLevels(levels);
+  price.Show(currency, amount);
+  if (!price.Affordable()) return false;
+  face.sprite = ImageManager::Instance->greenButton;
+  return true;
 }
 
 void SlimeLevelList::ShowQuickButtons() {
-  for (const QuickButton* quick : {&ten, &hundred}) {
-    quick->obj->SetActive(true);
-    quick->anim->Play(kQuickButtonClip);
-  }
+  for (Node* quick : {tenLevelObj, hundredLevelObj}) quick->SetActive(true);
+  for (Animation* entrance : {tenAnim, hundredAnim}) entrance->Play(kQuickButtonClip);
 }
 
 void SlimeLevelList::HideQuickButtons() {
-  for (const QuickButton* quick : {&ten, &hundred}) quick->obj->SetActive(false);
+  for (Node* quick : {tenLevelObj, hundredLevelObj}) quick->SetActive(false);
 }
 
 void SlimeLevelList::Click() {
@@ -134,11 +139,9 @@ void SlimeLevelList::Click() {
   }
 }
 
-void SlimeLevelList::TenLevelClick() { BuyLevels(ten.poss, ten.levels, &GameManager::SlimeTenLevelUp); }
+void SlimeLevelList::TenLevelClick() { BuyLevels(tenPoss, 10, &GameManager::SlimeTenLevelUp); }
 
-void SlimeLevelList::HundredLevelClick() {
-  BuyLevels(hundred.poss, hundred.levels, &GameManager::SlimeHundredLevelUp);
-}
+void SlimeLevelList::HundredLevelClick() { BuyLevels(hundredPoss, 100, &GameManager::SlimeHundredLevelUp); }
 
 void SlimeLevelList::Hatch() {
   GameManager& game = *GameManager::Instance;

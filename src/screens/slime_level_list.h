@@ -1,7 +1,6 @@
 // The row of one slime kind: buys the kind, levels it up, and shows what its slime earns and does.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "screens/price_row.h"
@@ -16,21 +15,24 @@ class SlimeLevelList : public PriceRow {
  public:
   static constexpr const char* kQuickButtonClip = "SlimeLevelButtonShow";
 
-  // Buys many levels at once. It shows for a moment after a level-up.
-  struct QuickButton {
-    int levels = 0;
-    bool poss = false;
-    Node* obj = nullptr;
-    Image* button = nullptr;
-    Image* icon = nullptr;
-    VellText* text = nullptr;
-    Animation* anim = nullptr;
-  };
-
-  QuickButton ten{.levels = 10};
-  QuickButton hundred{.levels = 100};
-  // A press raises the slime by one level. `poss` is for buying the kind.
+  // A press raises the slime by one level, by ten or by a hundred. `poss` is for buying the kind.
   bool levelPoss = false;
+  bool tenPoss = false;
+  bool hundredPoss = false;
+  // The description has been written since the panel's last full redraw.
+  bool secondUpdate = false;
+
+  // The quick buttons, which show for a moment after a level-up.
+  Node* tenLevelObj = nullptr;
+  Image* tenLevelButton = nullptr;
+  Image* tenLevelIcon = nullptr;
+  VellText* tenLevelText = nullptr;
+  Animation* tenAnim = nullptr;
+  Node* hundredLevelObj = nullptr;
+  Image* hundredLevelButton = nullptr;
+  Image* hundredLevelIcon = nullptr;
+  VellText* hundredLevelText = nullptr;
+  Animation* hundredAnim = nullptr;
 
   // The time until the next heart, and the highlight while one is waiting.
   Node* barObj = nullptr;
@@ -41,8 +43,6 @@ class SlimeLevelList : public PriceRow {
   void Draw(int kind);
   // Keeps an owned kind's description and bar up to date, once a frame.
   void DrawProgress();
-  // Has the description written again, as after a change of level.
-  void ForgetDescription() { described.reset(); }
 
   // Prices both quick buttons, whether or not they show.
   void PriceQuickButtons();
@@ -56,23 +56,24 @@ class SlimeLevelList : public PriceRow {
   void Move();
 
  private:
-  enum class Occupation { None, Ride, Activity };
-
-  static Occupation OccupationOf(const SlimeData& slime);
-
   // Null while the kind is not owned.
   const SlimeData* Slime() const;
   Price PriceOfLevels(int levels) const;
 
   void DrawForSale();
   void DrawOwned(const SlimeData& slime);
-  void Describe(Occupation occupation);
+  void Describe(const SlimeData& slime);
+  // Tells whether that many levels can be bought.
+  bool PriceQuickButton(int levels, Image& face, Image& currency, VellText& amount) const;
 
   void Hatch();
   void BuyLevels(bool possible, int levels, void (GameManager::*raise)(int, std::string_view));
 
   std::string strIndex;
-  std::optional<Occupation> described;
+  // Which description was written last: at an activity, on a ride, or the plain reward.
+  bool acPoss = false;
+  bool bdPoss = false;
+  bool normalPoss = false;
 };
 
 }  // namespace pluvenna

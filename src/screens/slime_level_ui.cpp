@@ -24,9 +24,7 @@ void SlimeLevelUi::Initialize() {
 
 void SlimeLevelUi::Showing() {
   Refresh();
-  auto& everyFrame = GameManager::Instance->mSecondCallback;
-  everyFrame.Unsubscribe(*this);
-  everyFrame.Subscribe(*this, &SlimeLevelUi::RefreshSecond);
+  GameManager::Instance->mSecondCallback.Subscribe(*this, &SlimeLevelUi::RefreshSecond);
 }
 
 void SlimeLevelUi::Hiding() {
@@ -37,7 +35,7 @@ void SlimeLevelUi::Hiding() {
 void SlimeLevelUi::Refresh() {
   BadgeManager::Instance->BadgeOff(BADGE_KEY::MENU_SLIMES);
   for (int i = 0; i < std::ssize(mOrderList); ++i) {
-    mOrderList[i]->ForgetDescription();
+    mOrderList[i]->secondUpdate = false;
     UiUpdate(i);
   }
   MultiFormat(slimeTitle, StringData::TOTAL_LEVEL, AmountText(GameManager::Instance->GetSlimeTotalLevel()));
@@ -61,7 +59,7 @@ void SlimeLevelUi::LevelUpShow(int index) {
 
   LevelUpHide();
   levelUpButtonShow = index;
-  if (!row.ten.poss) return;
+  if (!row.tenPoss) return;
   row.ShowQuickButtons();
   levelUPButtonRoutine.Stop();
   levelUPButtonRoutine = StartRoutine(LevelUpShowAction());

@@ -20,6 +20,8 @@ class SlimeLevelUi : public MenuPanel {
   void Initialize() override;
   void Refresh() override;
   void UiUpdate(int index);
+  // Once a frame while the panel is open.
+  void RefreshSecond(float timer);
 
   // After a level-up: offers that row's +10 and +100 buttons for a moment, in place of any other row's.
   void LevelUpShow(int index);
@@ -27,7 +29,6 @@ class SlimeLevelUi : public MenuPanel {
  private:
   void Showing() override;
   void Hiding() override;
-  void RefreshSecond(float timer);
 
   Routine LevelUpShowAction();
   void LevelUpHide();

@@ -37,7 +37,9 @@ void StoreUi::Refresh() {
   const DataManager& data = *DataManager::Instance;
   titleText->SetText(StringData::STORE_TITLE);
   ClearBadge();
-  for (int row = 0; row < std::ssize(mOrderList); ++row) mOrderList[row]->Refresh(row, data.mStoreBalanceData.data[row]);
+  for (int row = 0; row < std::ssize(mOrderList); ++row) {
+    mOrderList[row]->Refresh(row, data.mStoreBalanceData.data[row]);
+  }
   for (int row = 0; row < std::ssize(mPackageList); ++row) {
     mPackageList[row]->Refresh(row, data.mPackageBalanceData.data[row]);
   }

@@ -8,16 +8,12 @@
 #include "holders/image_manager.h"
 #include "screens/price.h"
 #include "screens/rows.h"
-#include "screens/skill_ui.h"
 #include "services/security_manager.h"
 #include "shell/vell_text.h"
+#include "world/audio_manager.h"
 
 namespace pluvenna {
 namespace {
-
-constexpr int kHeartAd = 0;
-// It ends the skills' cooldowns, so it waits while a skill runs.
-constexpr int kCooldownAd = 1;
 
 const UpgradeBlanceData& Record(int index) { return DataManager::Instance->mUpgradeBlanceData[index]; }
 bool IsAd(int index) { return Record(index).upgrade == UPGRADE_TYPE::ADS; }
@@ -26,13 +22,14 @@ bool AtMaximum(int index) { return Level(index) >= std::ssize(Record(index).skil
 Price NextPrice(int index) { return Price::Of(Record(index), Level(index)); }
 
 void BuyLevel(const Tracked& buyer, int index, std::function<void()> answered) {
-  SkillUi::RequestLevel(buyer, ActionType::UPGRADE, index, NextPrice(index), std::move(answered));
+  RequestLevel(buyer, ActionType::UPGRADE, index, NextPrice(index), std::move(answered));
 }
 
 }  // namespace
 
 void UpgradeLevelList::Draw(int upgrade) {
   index = upgrade;
+  internet = GameManager::Online();
   icon->sprite = Record(index).Icon;
   if (IsAd(index)) {
     DrawAd();
@@ -44,9 +41,8 @@ void UpgradeLevelList::Draw(int upgrade) {
 void UpgradeLevelList::DrawAd() {
   const UpgradeBlanceData& record = Record(index);
   title->SetText(record.koName);
-  if (index == kHeartAd) {
-    const Cost reward = GameManager::Instance->GetTotalRewardValue() * record.skill.front().value;
-    SingleFormat(desc, record.desc, reward.text());
+  if (index == GameManager::kHeartPresent) {
+    SingleFormat(desc, record.desc, GameManager::Instance->GetHeartAdValue().text());
   } else {
     desc->SetText(record.desc);
   }
@@ -59,7 +55,7 @@ void UpgradeLevelList::DrawLevel() {
   ShowTitle(record.koName, Level(index));
   SingleFormat(desc, record.desc, ValueInForce(record.skill, Level(index)));
   ShowDescription();
-  if (!GameManager::Online()) {
+  if (!internet) {
     ShowOffline();
   } else if (AtMaximum(index)) {
     ShowPlain(StringData::MAX);
@@ -73,11 +69,12 @@ void UpgradeLevelList::DrawLevel() {
 
 void UpgradeLevelList::DrawAdButton() {
   if (!IsAd(index)) return;
-  if (!GameManager::Online()) return ShowOffline();
+  internet = GameManager::Online();
+  if (!internet) return ShowOffline();
 
   const GameManager& game = *GameManager::Instance;
   const float left = game.mUserInfoData.upgradeCooltime[index];
-  const bool waitsForSkill = index == kCooldownAd && game.AnySkillInUse();
+  const bool waitsForSkill = index == GameManager::kCooldownPresent && game.AnySkillInUse();
   poss = left <= 0 && !waitsForSkill;
   button->sprite = poss ? ImageManager::Instance->redButton : ImageManager::Instance->offButton;
   buttonObj->SetEnabled(true);
@@ -96,11 +93,16 @@ void UpgradeLevelList::ShowFace(Node* face) {
 }
 
 void UpgradeLevelList::Click() {
-  if (!poss || clickCheck || (!IsAd(index) && AtMaximum(index))) return;
+  if (!MayAct()) return;
   GameManager& game = *GameManager::Instance;
-  if (!IsAd(index) && NextPrice(index).InCash()) return game.mUpgradeLevelupPop->Open(index);
+  if (IsAd(index)) {
+    PlayUiButtonSound();
+    return game.UpgradeAds(index);
+  }
+  // Any reply may have brought a level that the row has not been redrawn for.
+  if (AtMaximum(index)) return;
+  if (NextPrice(index).InCash()) return game.mUpgradeLevelupPop->Open(index);
   PlayUiButtonSound();
-  if (IsAd(index)) return game.UpgradeAds(index);
   clickCheck = true;
   BuyLevel(*this, index, [this] { clickCheck = false; });
 }

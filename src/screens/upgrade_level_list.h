@@ -2,12 +2,12 @@
 // rewarded ad with a cooldown, or something that is levelled up like a skill.
 #pragma once
 
-#include "screens/price_row.h"
+#include "screens/level_row.h"
 #include "screens/purchase_pop.h"
 
 namespace pluvenna {
 
-class UpgradeLevelList : public PriceRow {
+class UpgradeLevelList : public LevelRow {
  public:
   // Two more faces of the button, for an ad that is ready and for one that is not.
   Node* adsObj = nullptr;
@@ -25,9 +25,6 @@ class UpgradeLevelList : public PriceRow {
   void ShowFace(Node* face) override;
   void DrawAd();
   void DrawLevel();
-
-  // A purchase for hearts is under way.
-  bool clickCheck = false;
 };
 
 class UpgradeLevelupPop : public PurchasePop {

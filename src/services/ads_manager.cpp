@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "platform/platform.h"
+#include "services/deployment.h"
 #include "services/security_manager.h"
 
 namespace pluvenna {
@@ -13,25 +14,25 @@ namespace {
 struct PlacementNames {
   std::string_view analyticsEvent;
   std::string_view secondService;
+  // A desktop passes for Android, here as it does to the server.
+  std::string AdUnits::*unit;
 };
 
 constexpr std::array<PlacementNames, AdsManager::kPlacementCount> kNames{{
-    {"ShowHeartAd", "heartReward"},
-    {"ShowCooltimeAd", "cooltimeReward"},
-    {"ShowStoreAd", "storeReward"},
-    {"ShowAwayAd", "awayReward"},
-    {"ShowHardAd", "hardReward"},
+    {"ShowHeartAd", "heartReward", &AdUnits::unitHeartFreeAOS},
+    {"ShowCooltimeAd", "cooltimeReward", &AdUnits::unitCooltimeFreeAOS},
+    {"ShowStoreAd", "storeReward", &AdUnits::unitStoreAOS},
+    {"ShowAwayAd", "awayReward", &AdUnits::unitAwayAOS},
+    {"ShowHardAd", "hardReward", &AdUnits::unitHardAOS},
 }};
 
 constexpr int kAdFreePackage = 1;
 
 }  // namespace
 
-AdsManager::AdsManager() = default;
-AdsManager::~AdsManager() = default;
-
 void AdsManager::Awake() {
   if (ClaimInstance()) GetNode().KeepAcrossScenes();
+  for (int i = 0; i < kPlacementCount; ++i) slots[i].unit = DeploymentSettings().adUnits.*kNames[i].unit;
 }
 
 void AdsManager::Start() {
@@ -46,12 +47,12 @@ void AdsManager::Initialize() {
 
 void AdsManager::Load(Placement placement) {
   Slot& slot = slots[placement];
-  slot.ad = std::make_unique<RewardedAd>(Platform::Instance->ads, unitIds[placement]);
+  slot.ad = std::make_unique<RewardedAd>(Platform::Instance->ads, slot.unit);
   // The load that follows a watched ad can fail before the resume, and must not cost the viewer the reward.
   const auto failed = [&slot](const std::string& /*reason*/) {
     if (!slot.success) Answer(slot, false);
   };
-  if (placement == kHeart) slot.ad->loaded.Subscribe(*this, [this] { Log("HeartAdLoaded {}", unitIds[kHeart]); });
+  if (placement == kHeart) slot.ad->loaded.Subscribe(*this, [&slot] { Log("HeartAdLoaded {}", slot.unit); });
   slot.ad->failedToLoad.Subscribe(*this, failed);
   slot.ad->failedToShow.Subscribe(*this, failed);
   slot.ad->earnedReward.Subscribe(*this, [&slot] { slot.success = true; });
@@ -90,10 +91,11 @@ void AdsManager::OnApplicationPause(bool paused) {
   }
 }
 
-void AdsManager::OnSecondServiceFinished(std::string_view placementName, ShowResult result) {
+void AdsManager::OnAdsFinished(std::string_view placementName, ShowResult result) {
   // A name that matches none of the others counts as the last placement's.
-  const auto named = std::find_if(kNames.begin(), kNames.end() - 1,
-                                  [&](const PlacementNames& names) { return names.secondService == placementName; });
+  const auto named = std::find_if(kNames.begin(), kNames.end() - 1, [&](const PlacementNames& names) {
+    return names.secondService == placementName;
+  });
   const Callback callback = slots[named - kNames.begin()].callback;
   if (result == ShowResult::Finished && callback) callback(true);
 }

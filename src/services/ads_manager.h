@@ -7,32 +7,33 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/scene/single.h"
+#include "platform/ad_service.h"
 
 namespace pluvenna {
 
-class RewardedAd;
-
-class AdsManager : public Component, public Single<AdsManager> {
+class AdsManager : public Component, public Single<AdsManager>, public NamedAdListener {
  public:
   enum Placement { kHeart, kCooltime, kStore, kAway, kHard, kPlacementCount };
-  enum class ShowResult { Failed, Skipped, Finished };
 
   // Called at most once: with true when the reward is due, which is when the application resumes after the
   // ad; with false when no ad could be shown. An ad that is closed early calls nothing. Wrap it in Owned.
   using Callback = std::function<void(bool rewarded)>;
 
-  // The ad units that the service has issued, by placement.
-  std::array<std::string, kPlacementCount> unitIds{"heart", "cooltime", "store", "away", "hard"};
   // Rewards every request at once, as the ad-free pass does. For development.
   bool editor = false;
 
-  AdsManager();
-  ~AdsManager() override;
-
   // Loads every placement.
   void Initialize();
+
+  // Each drops the placement's ad and loads a new one.
+  void HeartAdLoad() { Load(kHeart); }
+  void CooltimeAdLoad() { Load(kCooltime); }
+  void StoreAdLoad() { Load(kStore); }
+  void AwayAdLoad() { Load(kAway); }
+  void HardAdLoad() { Load(kHard); }
 
   void ShowHeartAd(Callback callback) { Show(kHeart, std::move(callback)); }
   void ShowCooltimeAd(Callback callback) { Show(kCooltime, std::move(callback)); }
@@ -40,11 +41,12 @@ class AdsManager : public Component, public Single<AdsManager> {
   void ShowAwayAd(Callback callback) { Show(kAway, std::move(callback)); }
   void ShowHardAd(Callback callback) { Show(kHard, std::move(callback)); }
 
-  // For a second ad service, which reports by the placement's name. The callback stays pending.
-  void OnSecondServiceFinished(std::string_view placementName, ShowResult result);
+  // Rewards an ad that was watched to its end. The callback stays pending.
+  void OnAdsFinished(std::string_view placementName, ShowResult result) override;
 
  private:
   struct Slot {
+    std::string unit;
     std::unique_ptr<RewardedAd> ad;
     Callback callback;
     // The viewer has earned the reward, and the application has yet to resume.

@@ -7,6 +7,15 @@
 
 namespace pluvenna {
 
+// The units that the ad service has issued for the five placements, on each of its two platforms.
+struct AdUnits {
+  std::string unitHeartFreeAOS, unitCooltimeFreeAOS, unitStoreAOS, unitAwayAOS, unitHardAOS;
+  std::string unitHeartFreeIOS, unitCooltimeFreeIOS, unitStoreIOS, unitAwayIOS, unitHardIOS;
+
+  JSON_RECORD("AdUnits", unitHeartFreeAOS, unitCooltimeFreeAOS, unitStoreAOS, unitAwayAOS, unitHardAOS,
+              unitHeartFreeIOS, unitCooltimeFreeIOS, unitStoreIOS, unitAwayIOS, unitHardIOS)
+};
+
 struct Deployment {
   // Where a player gets a newer version.
   std::string storePage;
@@ -14,8 +23,9 @@ struct Deployment {
   std::string reachabilityProbe;
   // The developers' own member, which only a server started with --dev admits.
   std::string editorMember;
+  AdUnits adUnits;
 
-  JSON_RECORD("Deployment", storePage, reachabilityProbe, editorMember)
+  JSON_RECORD("Deployment", storePage, reachabilityProbe, editorMember, adUnits)
 };
 
 // Loaded on the first call. Throws a UserError when the file cannot be read.

@@ -9,12 +9,12 @@
 #include "data/string_data.h"
 #include "holders/data_manager.h"
 #include "platform/platform.h"
+#include "platform/receipts.h"
 #include "protocol/replies.h"
 #include "protocol/reply_list.h"
 #include "protocol/request_bodies.h"
 #include "screens/pre_reward_pop.h"
 #include "screens/store_ui.h"
-#include "services/receipts.h"
 #include "services/security_manager.h"
 #include "services/server_loading_ui.h"
 #include "shell/language_manager.h"
@@ -98,6 +98,8 @@ void IAPManager::OnInitializeFailed(const std::string& reason) {
 
 void IAPManager::Buy(const std::string& product) {
   if (!controller) return ShowNotice(StringData::IAP_ERROR);
+  // Only one Hide follows, so a second press must not show the overlay again.
+  if (overlay) return;
   overlay = GameManager::Instance->mServerLoadingUi;
   overlay->Show();
   controller->InitiatePurchase(product);
@@ -118,7 +120,8 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const Purchase& purchase) {
     };
     SecurityManager::Instance->Request(
         ProcessType::STORE, ActionType::BUY, 0, 0,
-        SlimeUtility::ConvertDataString("SecurityStoreData", ReportOf(purchase)), Owned(*this, reply));
+        SlimeUtility::ConvertDataString(SecurityStoreData::kTypeName, ReportOf(purchase)),
+        Owned(*this, reply));
   }
   return PurchaseProcessingResult::Pending;
 }

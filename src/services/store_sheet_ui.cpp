@@ -30,7 +30,9 @@ Listing ListingOf(const std::string& productId) {
 
 }  // namespace
 
-void StoreSheetUi::Awake() { Platform::Instance->purchases.sheetChanged.Subscribe(*this, &StoreSheetUi::Refresh); }
+void StoreSheetUi::Awake() {
+  Platform::Instance->purchases.sheetChanged.Subscribe(*this, &StoreSheetUi::Refresh);
+}
 
 void StoreSheetUi::Refresh() {
   const std::optional<std::string>& productId = Platform::Instance->purchases.SheetProduct();

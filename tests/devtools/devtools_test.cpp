@@ -86,10 +86,12 @@ TEST_F(Devtools, TheOtherScenesAnswerTheirButtons) {
     until not "A panel that fades" 1
     tap node Show
     until "A panel that fades" 1
+    drag 540 1200 100 1200 0.2
     tap 540 1200
     wait 0.1
   )");
   EXPECT_EQ(Find<LogView>().rows[1]->desc->GetText(), "1");
+  EXPECT_EQ(Find<LogView>().rows[2]->desc->GetText(), "") << "A press that slides off is no click";
 
   player.Play("tap node sceneGizmos\nuntil node moreButton 5");
   EXPECT_FALSE(Find<MeshRenderer>("Gizmos").GetMesh()->indices.empty());

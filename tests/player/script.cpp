@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/png.h"
 #include "base/table.h"
+#include "core/game_manager.h"
 #include "engine/input/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_list.h"
@@ -108,6 +109,13 @@ void Operate(Player& player, Words& words) {
   (closing ? player.options.server.maintenanceText : player.options.server.leastVersion) = words.Word();
 }
 
+void SetTutorial(Player&, Words& words) {
+  const bool on = words.Accept("on");
+  Require(on || words.Accept("off"), "the tutorial is on or off");
+  Require(GameManager::Instance, "this needs the island");
+  GameManager::Instance->mTutorial = on;
+}
+
 void PrintTexts(Player&, Words&) {
   for (const VisibleLabel& label : VisibleLabels()) fmt::print("{}\n", label.text);
 }
@@ -149,6 +157,8 @@ const Table<void (*)(Player&, Words&)> kCommands{
     {"relaunch", [](Player& player, Words&) { player.Relaunch(); }},
     {"network", Network},
     {"server", Operate},
+    {"grant", [](Player& player, Words& words) { player.GetGame().platform.purchases.Grant(words.Word()); }},
+    {"tutorial", SetTutorial},
     {"erase", Erase},
     {"skip",
      [](Player& player, Words& words) { player.clock.Advance(TimeSpan::FromSeconds(words.Number())); }},

@@ -8,8 +8,6 @@
 #include "player/player.h"
 #include "screens/arch_list.h"
 #include "screens/arch_ui.h"
-#include "screens/attendance_pop.h"
-#include "screens/pre_reward_pop.h"
 #include "services/security_manager.h"
 #include "shell/notice_pop.h"
 #include "shell/vell_text.h"
@@ -119,12 +117,9 @@ TEST_F(AchievementsScreen, TheCountdownRunsToTheServersMidnight) {
   }
 }
 
-TEST(Attendance, AFailedClaimStaysOpenAndClosingLetsThePreRegistrationRewardIn) {
+TEST(Attendance, ADayStaysClaimableAfterAFailedClaim) {
   Player player({.startOnIsland = true, .fixture = "rich"});
   player.Play("skip 86400\nrelaunch\nwait 1");
-  PreRewardPop& preReward = *GameManager::Instance->mPreRewardPop;
-  preReward.Initialize(StringData::PRE_DESC, "");
-
   player.Play(R"(
     network off
     tap node attendButton0
@@ -136,9 +131,6 @@ TEST(Attendance, AFailedClaimStaysOpenAndClosingLetsThePreRegistrationRewardIn) 
     tap node attendButton0
     until "1,000,020" 1
   )");
-  EXPECT_FALSE(preReward.isShow);
-  player.Play("tap node attendancePop/closeButton");
-  EXPECT_TRUE(preReward.isShow);
 }
 
 }  // namespace

@@ -93,11 +93,11 @@ TEST_F(MenuPanels, QuickButtonsNeverOfferLevelsPastTheCap) {
     SlimeLevelList& row = *game.mSlimeLevelUi->mOrderList[kind];
     data.mGlobalBlanceData.slimeLevelMax = game.mSlime.data.at(KeyOf(kind++)).level + 1 + levelsLeft;
     row.Click();
-    EXPECT_EQ(row.ten.obj->ActiveSelf(), ten) << levelsLeft;
-    EXPECT_EQ(row.hundred.poss, hundred) << levelsLeft;
-    EXPECT_EQ(row.hundred.text->GetText() != "-", hundred) << levelsLeft;
+    EXPECT_EQ(row.tenLevelObj->ActiveSelf(), ten) << levelsLeft;
+    EXPECT_EQ(row.hundredPoss, hundred) << levelsLeft;
+    EXPECT_EQ(row.hundredLevelText->GetText() != "-", hundred) << levelsLeft;
   }
-  EXPECT_FALSE(game.mSlimeLevelUi->mOrderList[0]->ten.obj->ActiveSelf()) << "Another row has taken over";
+  EXPECT_FALSE(game.mSlimeLevelUi->mOrderList[0]->tenLevelObj->ActiveSelf()) << "Another row has taken over";
 }
 
 TEST_F(MenuPanels, LevelsCostWhatTheButtonsSayUpToTheCapAndAreSaved) {
@@ -115,6 +115,27 @@ TEST_F(MenuPanels, LevelsCostWhatTheButtonsSayUpToTheCapAndAreSaved) {
   player.Relaunch();
   EXPECT_EQ(GameManager::Instance->mSlime.data.at("0").level, 16);
   EXPECT_EQ(GameManager::Instance->mUserInfoData.heart, price * 2.0);
+}
+
+TEST_F(MenuPanels, ASlimesDescriptionFollowsWhatItDoesAndItsLevel) {
+  StopTheIsland();
+  Open("slimeTab");
+  SlimeData& slime = game.mSlime.data.at("0");
+  SlimeLevelList& row = *game.mSlimeLevelUi->mOrderList[0];
+  const auto description = [&](bool actionMove, MOVE_TYPE moveType) {
+    slime.actionMove = actionMove;
+    slime.moveType = moveType;
+    game.mSlimeLevelUi->RefreshSecond(0);
+    return row.desc->GetText();
+  };
+  const auto reward = [&] { return game.GetSlimeRewardValue(0, "0").text(); };
+  EXPECT_EQ(description(true, MOVE_TYPE::BUILDING), reward() + " [ 놀이기구 이용중 ]");
+  EXPECT_EQ(description(true, MOVE_TYPE::ACTIVITY), reward() + " [ 활동 중 ]");
+  const std::string before = description(false, MOVE_TYPE::ACTIVITY);
+  EXPECT_EQ(before, reward());
+  row.Click();
+  EXPECT_EQ(description(false, MOVE_TYPE::ACTIVITY), reward());
+  EXPECT_NE(reward(), before);
 }
 
 TEST_F(MenuPanels, ASecondPressDoesNotBuyThePieceAfterNext) {
@@ -180,6 +201,44 @@ TEST_F(NewIslandPanels, TwoQuickPressesBuyOneUpgradeLevel) {
   EXPECT_EQ(hearts, upgrade.skill[0].goodsCount * 2.0);
   EXPECT_EQ(account.cash, cash);
   EXPECT_FALSE(game.mNoticePop->isShow);
+}
+
+TEST_F(NewIslandPanels, AnUpgradeLevelForCashIsConfirmedFirstAndARefusalPaysNothing) {
+  UpgradeBlanceData& upgrade = data.mUpgradeBlanceData[2];
+  upgrade.condition.clear();
+  const auto step = std::find_if(upgrade.skill.begin() + 1, upgrade.skill.end(),
+                                 [](const UpgradeInfoData& each) { return each.goods == GOODS_TYPE::CASH; });
+  ASSERT_NE(step, upgrade.skill.end());
+  const int level = step - upgrade.skill.begin();
+  const auto setAccount = [&](int cash) {
+    player.GetGame().server->EditAccount(game.mUserInfoData.index, [&](SecurityData& stored) {
+      stored.upgradeLevel[2] = level;
+      stored.cash = cash;
+    });
+  };
+  const auto confirm = [&] {
+    game.mSkillUi->mUpgradeList[2]->Click();
+    ASSERT_TRUE(game.mUpgradeLevelupPop->isShow);
+    PressTwice(game.mUpgradeLevelupPop->button->GetNode().GetInParents<Button>());
+    EXPECT_FALSE(game.mUpgradeLevelupPop->isShow);
+  };
+  setAccount(step->cashCount);
+  player.SignIn();
+  Open("skillTab");
+  const Cost heartsBefore = hearts;
+
+  setAccount(step->cashCount - 1);
+  confirm();
+  EXPECT_TRUE(game.mNoticePop->isShow);
+  EXPECT_EQ(account.upgradeLevel[2], level);
+
+  setAccount(step->cashCount);
+  confirm();
+  EXPECT_EQ(game.mUpgradeLevelupPop->preDesc->GetText(), Format(upgrade.colorDesc, step[-1].value));
+  EXPECT_EQ(game.mUpgradeLevelupPop->nextDesc->GetText(), Format(upgrade.colorDesc, step->value));
+  EXPECT_EQ(account.upgradeLevel[2], level + 1);
+  EXPECT_EQ(game.mMainUi->cashCount->GetText(), "0");
+  EXPECT_EQ(hearts, heartsBefore);
 }
 
 TEST_F(NewIslandPanels, AnAdRowFollowsTheCooldownTheSkillsAndTheConnection) {

@@ -15,6 +15,7 @@
 #include "screens/collection_ui.h"
 #include "services/security_manager.h"
 #include "shell/vell_text.h"
+#include "support/stub_server.h"
 #include "world/activity_ctrl.h"
 #include "world/camera_controller.h"
 #include "world/photo_mode_ctrl.h"
@@ -126,6 +127,22 @@ TEST_F(PhotoBook, ThePanelOutlastsTheMomentWhileThePictureIsOnItsWay) {
   player.Play("wait 40\nexpect \"도감을 등록중입니다\"\nexpect not node photoMode/closeButton");
   player.SetNetwork(NetworkState::On);
   EXPECT_TRUE(OutcomeIs(StringData::PHOTO_COLLECTION_SUCCESS));
+  Leave();
+}
+
+TEST_F(PhotoBook, AnUploadThatIsNeverAnsweredEndsAtTheTimeOut) {
+  using namespace std::chrono_literals;
+  // It would accept the picture, but too late.
+  StubServer bucket;
+  bucket.AnswerWith({.delay = 1s});
+  Pose(0, 3);
+  CloudStorage& storage = Platform::Instance->storage;
+  storage.SetBucket(bucket.Url(), {});
+  storage.transferTimeout = 200ms;
+
+  Shoot();
+  EXPECT_TRUE(OutcomeIs(StringData::PHOTO_COLLECTION_FAILED));
+  EXPECT_FALSE(account.collection["0"]["3"].success);
   Leave();
 }
 

@@ -1,12 +1,15 @@
 #include "data/string_data.h"
+#include "platform/receipts.h"
 #include "player/island_test.h"
 #include "player/targets.h"
 #include "screens/away_pop.h"
+#include "screens/paper_button_ctrl.h"
+#include "screens/paper_pop.h"
 #include "screens/pre_reward_pop.h"
 #include "screens/present_pop.h"
 #include "services/ads_manager.h"
 #include "services/iap_manager.h"
-#include "services/receipts.h"
+#include "shell/vell_text.h"
 #include "world/camera_controller.h"
 #include "world/present_ctrl.h"
 
@@ -55,10 +58,10 @@ TEST_F(Ads, ThePassRunsUntilButNotAtItsEnd) {
   EXPECT_EQ(lastEvent, "ShowAwayAd");
   EXPECT_EQ(answers, std::vector{true});
 
-  AdsManager::Instance->OnSecondServiceFinished("heartReward", AdsManager::ShowResult::Finished);
-  AdsManager::Instance->OnSecondServiceFinished("awayReward", AdsManager::ShowResult::Skipped);
+  AdsManager::Instance->OnAdsFinished("heartReward", AdsManager::ShowResult::Finished);
+  AdsManager::Instance->OnAdsFinished("awayReward", AdsManager::ShowResult::Skipped);
   EXPECT_EQ(answers.size(), 1u);
-  AdsManager::Instance->OnSecondServiceFinished("awayReward", AdsManager::ShowResult::Finished);
+  AdsManager::Instance->OnAdsFinished("awayReward", AdsManager::ShowResult::Finished);
   EXPECT_EQ(answers.size(), 2u);
 }
 
@@ -145,6 +148,22 @@ TEST_F(Ads, TheCooldownPresentWaitsForARunningSkillAndReleasesTheCamera) {
   player.Play("tap offer present1 \n until node presentButton 1");
 }
 
+using PaperWindow = IslandTest;
+
+TEST_F(PaperWindow, CountsDownInWholeSecondsToThePayoutOfItsOwnItem) {
+  User().paper.at("1").timer = 12.9f;
+  Hub().mPaperButtonCtrl->Initialize(1);
+  Hub().mPaperButtonCtrl->Click();
+  player.Play(R"(
+    until "남은시간 : 12초" 0.7
+    wait 1
+    expect "남은시간 : 11초"
+    tap node paperPop/closeButton
+    until not "남은시간" 1
+  )");
+  EXPECT_EQ(Hub().mPaperPop->title->GetText(), Balance().mPaperBalanceData.data[1].title);
+}
+
 class Purchases : public Ads {
  protected:
   void Buy(int package) {
@@ -181,11 +200,20 @@ TEST_F(Purchases, OneWhoseReplyIsLostIsReportedAgainAndGrantedOnce) {
 TEST_F(Purchases, ACancelledOrEarlyPurchaseLeavesNoOverlay) {
   Hub().StoreBuy(1);
   EXPECT_EQ(lastEvent, "store cash_001");
+  Hub().StoreBuy(1);
   player.Play("until node sheetCancelButton 1 \n tap node sheetCancelButton \n until node storeButton 1");
 
   IAPManager notReady;
   notReady.Buy("cash_001");
   player.Play("wait 1 \n tap node noticePop/okButton \n until node storeButton 1");
+}
+
+TEST_F(Purchases, OneThatTheServerRefusesGrantsNothing) {
+  const int cash = Account().cash;
+  IAPManager::Instance->ProcessPurchase({.productId = "pack_001", .transactionId = "1", .receipt = "forged"});
+  player.Play("until \"결제에 문제가 생겼습니다.\" 1");
+  EXPECT_EQ(User().heart, CharEnum::ZeroCost);
+  EXPECT_EQ(Account().cash, cash);
 }
 
 TEST_F(Purchases, AHeartPackagePaysWhatItsRowPromised) {
@@ -212,6 +240,10 @@ TEST(Receipts, APayloadsPurchaseDataIsReadFromTheTextThatWasSigned) {
       GooglePayloadData::FromJson(R"({"json":"{\"purchaseTime\":1700000000000}","signature":"s"})");
   EXPECT_EQ(payload.JsonData.purchaseTime, 1'700'000'000'000);
   EXPECT_EQ(payload.json, R"({"purchaseTime":1700000000000})");
+
+  const auto purchase =
+      GooglePurchase::FromJson(R"({"Payload":"{\"receipt\":\"{\\\"purchaseState\\\":2}\"}"})");
+  EXPECT_EQ(purchase.PayloadData.JsonData.purchaseState, 2);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content/windows/menu_rows.h"
 
+#include <tuple>
+
 #include "content/ui/buttons.h"
 #include "data/table_sizes.h"
 #include "engine/animation/animation.h"
@@ -72,9 +74,12 @@ RowParts<Row> BuildRow(Node& node, std::string buttonName, Color tint) {
   return {row, picture, *button.content};
 }
 
+// Its node, face, currency icon, price and animation.
+using QuickButtonParts = std::tuple<Node*, Image*, Image*, VellText*, Animation*>;
+
 // The quick buttons spring out of the main one and lie over the description, `place` steps to its left.
-void AddQuickButton(SlimeLevelList& row, SlimeLevelList::QuickButton& quick, std::string name, int place,
-                    void (SlimeLevelList::*action)()) {
+QuickButtonParts AddQuickButton(SlimeLevelList& row, std::string name, std::string_view caption, int place,
+                                void (SlimeLevelList::*action)()) {
   constexpr Vec2 kSize{256, 116};
   constexpr float kSeconds = 0.25f;
   const GroupWidget holder =
@@ -83,15 +88,12 @@ void AddQuickButton(SlimeLevelList& row, SlimeLevelList::QuickButton& quick, std
   Picture(holder, {}).Filling({.left = place == 0 ? -4.0f : -16.0f, .bottom = 10});
   const ButtonWidget made =
       FaceButton(holder, std::move(name), style::kGreen).Sized(kSize).OnClick(row, action);
-  const ButtonFace face = AmountFace(*made.content, "heart", "+" + std::to_string(quick.levels));
-  quick.obj = holder;
-  quick.button = made.face;
-  quick.icon = face.icon;
-  quick.text = face.value;
-  quick.anim = &made.GetNode().Add<Animation>();
-  quick.anim->Add(SlimeLevelList::kQuickButtonClip, kSeconds)
+  const ButtonFace face = AmountFace(*made.content, "heart", caption);
+  Animation& entrance = made.GetNode().Add<Animation>();
+  entrance.Add(SlimeLevelList::kQuickButtonClip, kSeconds)
       .Move("", {{0, kRight * kSize.x * (place + 0.5f)}, {kSeconds, Vec3(0), Ease::Out}})
       .Grow("", {{0, 0.3f}, {kSeconds, 1, Ease::Back}});
+  return {&holder.GetNode(), made.face, face.icon, face.value, &entrance};
 }
 
 void AnimateSkillButton(SkillButtonList& skill) {
@@ -170,8 +172,11 @@ void BuildSlimeRow(Node& node) {
   Pulse(Icon(Group(line).Sized({56, 56}).AtTopLeft(4, 4), "heart", 56), 0.2f, 0.8f);
   row.lineObj = line;
 
-  AddQuickButton(row, row.hundred, "slimeHundred", 1, &SlimeLevelList::HundredLevelClick);
-  AddQuickButton(row, row.ten, "slimeTen", 0, &SlimeLevelList::TenLevelClick);
+  std::tie(row.hundredLevelObj, row.hundredLevelButton, row.hundredLevelIcon, row.hundredLevelText,
+           row.hundredAnim) =
+      AddQuickButton(row, "slimeHundred", "+100", 1, &SlimeLevelList::HundredLevelClick);
+  std::tie(row.tenLevelObj, row.tenLevelButton, row.tenLevelIcon, row.tenLevelText, row.tenAnim) =
+      AddQuickButton(row, "slimeTen", "+10", 0, &SlimeLevelList::TenLevelClick);
 }
 
 void BuildSkillButton(Node& node) {

@@ -33,12 +33,17 @@ class Collider : public Rostered<Collider>, public PointerHandler {
   Signal<> pointerPressed;
   Signal<> pointerDragged;
   Signal<> pointerReleased;
+  // It came up on this collider too.
+  Signal<> pointerClicked;
 
   // A collider that nobody listens to lets the pointer through.
-  bool WantsPointer() const { return !pointerPressed.Empty() || !pointerReleased.Empty(); }
+  bool WantsPointer() const {
+    return !pointerPressed.Empty() || !pointerReleased.Empty() || !pointerClicked.Empty();
+  }
   void OnPointerDown() override { pointerPressed(); }
   void OnPointerDrag() override { pointerDragged(); }
   void OnPointerUp() override { pointerReleased(); }
+  void OnPointerClick() override { pointerClicked(); }
 
  private:
   void Simulate() override;

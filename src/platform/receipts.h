@@ -47,8 +47,24 @@ struct GoogleReceiptData : AppleReceiptData {
   static GoogleReceiptData FromJson(std::string_view text);
 };
 
-// A receipt with every level of it read.
-struct GooglePurchase : GoogleReceiptData {
+using JsonData = GoogleJsonData;
+
+// A payload in the form that calls its purchase data `receipt`.
+struct PayloadData {
+  std::string receipt;
+  std::string signature;
+  pluvenna::JsonData JsonData;
+
+  // Also reads `receipt` into `JsonData`.
+  static PayloadData FromJson(std::string_view text);
+
+  JSON_RECORD("PayloadData", receipt, signature)
+};
+
+struct GooglePurchase : AppleReceiptData {
+  pluvenna::PayloadData PayloadData;
+
+  // Reads every level of the receipt.
   static GooglePurchase FromJson(std::string_view text);
 };
 

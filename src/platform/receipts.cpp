@@ -1,4 +1,4 @@
-#include "services/receipts.h"
+#include "platform/receipts.h"
 
 #include "base/json_codec.h"
 
@@ -20,9 +20,15 @@ GoogleReceiptData GoogleReceiptData::FromJson(std::string_view text) {
   return receipt;
 }
 
+PayloadData PayloadData::FromJson(std::string_view text) {
+  auto payload = pluvenna::FromJson<PayloadData>(text);
+  payload.JsonData = pluvenna::FromJson<pluvenna::JsonData>(payload.receipt);
+  return payload;
+}
+
 GooglePurchase GooglePurchase::FromJson(std::string_view text) {
-  GooglePurchase purchase{GoogleReceiptData::FromJson(text)};
-  purchase.PayloadData = GooglePayloadData::FromJson(purchase.Payload);
+  GooglePurchase purchase{AppleReceiptData::FromJson(text)};
+  purchase.PayloadData = PayloadData::FromJson(purchase.Payload);
   return purchase;
 }
 
