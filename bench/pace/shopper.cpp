@@ -146,14 +146,14 @@ void Shopper::BuyLevels(int leastLevels) {
 void Shopper::Raise(const SlimeData& slime, int level) {
   SlimeLevelList* const row = Island().mSlimeLevelUi->mOrderList[slime.index];
   // Nobody presses the single step ten times to stop on the exact level.
-  const auto fits = [&](const SlimeLevelList::QuickButton& quick) {
-    return quick.obj->ActiveSelf() && quick.poss && slime.level + quick.levels < level + row->ten.levels;
+  const auto fits = [&](int levels, bool possible) {
+    return row->tenLevelObj->ActiveSelf() && possible && slime.level + levels < level + 10;
   };
   hands.Tap(row, &SlimeLevelList::Click);
   while (slime.level < level && row->levelPoss) {
-    hands.TapAgain(row, fits(row->hundred) ? &SlimeLevelList::HundredLevelClick
-                        : fits(row->ten)   ? &SlimeLevelList::TenLevelClick
-                                           : &SlimeLevelList::Click);
+    hands.TapAgain(row, fits(100, row->hundredPoss) ? &SlimeLevelList::HundredLevelClick
+                        : fits(10, row->tenPoss)    ? &SlimeLevelList::TenLevelClick
+                                                    : &SlimeLevelList::Click);
   }
 }
 
