@@ -4,6 +4,7 @@
 #include "base/user_error.h"
 #include "core/game_manager.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "player/player.h"
 #include "shell/badge_manager.h"
 #include "shell/chat_list.h"
@@ -13,6 +14,7 @@
 #include "shell/notice_ui.h"
 #include "shell/top_ui.h"
 #include "shell/tuto_ui.h"
+#include "shell/vell_text.h"
 
 namespace pluvenna {
 namespace {
@@ -37,6 +39,19 @@ TEST_F(ShellTest, TheMenuIgnoresPressesWhileItSlidesAndRemembersItsTab) {
   EXPECT_FALSE(menu.show);
   player.Play(
       "tap node settingPop/closeButton \n wait 1 \n tap node moreButton \n wait 1 \n expect \"총 레벨\"");
+}
+
+TEST_F(ShellTest, GainsThatComeTogetherStackUpClearOfEachOtherAndOfTheOpenMenu) {
+  MainUi& menu = *Hub().mMainUi;
+  player.Play("tap node moreButton \n wait 1");
+  for (const char* amount : {"1A", "2A", "3A"}) menu.HeartTextEffect(amount);
+  player.Wait(0.3f);
+
+  std::vector<Rect> lines;
+  for (int i = 0; i < 3; ++i) lines.push_back(menu.heartEffectText[i]->Transform().CanvasBounds());
+  std::sort(lines.begin(), lines.end(), [](const Rect& a, const Rect& b) { return a.min.y < b.min.y; });
+  float floor = menu.slide->CanvasBounds().max.y;
+  for (const Rect& line : lines) EXPECT_GE(line.min.y, std::exchange(floor, line.max.y));
 }
 
 TEST_F(ShellTest, AChatLineFadesInStaysAndFadesOut) {

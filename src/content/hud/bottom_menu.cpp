@@ -91,7 +91,7 @@ void BuildCounters(Node& parent, MainUi& menu) {
 }
 
 // A new gain joins the foot of the column and grows to its height, which lifts the earlier ones clear of it.
-void BuildRisingText(Node& column, MainUi& menu, int index) {
+void BuildRisingText(Node& column, MainUi& menu, int index, std::function<void()> jiggleCounter) {
   constexpr float kSeconds = 1.2f, kGrowSeconds = 0.16f;
   constexpr float kLineHeight = 54;
   const GroupWidget line = Group(column, "gain").Wide().Hidden();
@@ -112,7 +112,10 @@ void BuildRisingText(Node& column, MainUi& menu, int index) {
       .Move("body", {{0, Vec3(0)}, {kSeconds, kUp * 50.0f, Ease::Linear}})
       .Float("", {{kSeconds * 0.5f, 1}, {kSeconds, 0}}, [&fade](Node&, float alpha) { fade.alpha = alpha; })
       .EventAtEnd("Risen", index);
-  animation.On("Began", menu, [&node = line.GetNode()](int) { node.SetAsLastSibling(); });
+  animation.On("Began", menu, [&node = line.GetNode(), jiggleCounter](int) {
+ node.SetAsLastSibling();
+ jiggleCounter();
+ });
   animation.On("Risen", menu, &MainUi::HeartTextEffectEnd);
 }
 
@@ -120,7 +123,8 @@ void BuildRisingText(Node& column, MainUi& menu, int index) {
 void BuildRisingTexts(MainUi& menu) {
   Node& perch = Group(menu.slide->GetNode()).Wide().AtTop(0);
   Node& column = Column(perch, 0, 1).Named("gains").Sized({400, 0}).AtBottomLeft(24, kBarHeight + 4);
-  for (int i = 0; i < kRisingTexts; ++i) BuildRisingText(column, menu, i);
+  const auto jiggleCounter = Jiggle(*menu.GetNode().Find("heartCounter")->Find("icon"));
+  for (int i = 0; i < kRisingTexts; ++i) BuildRisingText(column, menu, i, jiggleCounter);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ namespace {
 
 constexpr Vec2 kRoundBubble{150, 164};
 // From a slime's middle to just over its head, and to just under its foot.
-constexpr float kHeadroom = 44;
-constexpr float kFootroom = 38;
+constexpr float kHeadroom = 52;
+constexpr float kFootroom = 42;
 
 // Keeps its node's scale on the screen within limits, while the camera's zoom scales the element it is part of.
 class SizeLimits : public LayoutElement {
@@ -33,6 +33,22 @@ class SizeLimits : public LayoutElement {
   const Node& element;
   float least;
   float most;
+};
+
+// Lifts a line of speech over its slime's gauge while that is open, and otherwise keeps it by the speaker.
+class OverGauge : public LayoutElement {
+ public:
+  explicit OverGauge(const SpeakUi& speech) : speech(speech) {}
+
+  void Arrange() override {
+    SpeakHeartUi* const* heart = GameManager::Instance->mSpeakHeartUi.Find(speech.slimeStringIndex);
+    const bool gaugeOpen =
+        heart && (*heart)->heartObj->ActiveSelf() && (*heart)->slimetitle->GetNode().ActiveSelf();
+    GetNode().SetLocalPosition(kUp * (kHeadroom + (gaugeOpen ? kRoundBubble.y - 14 : 0)));
+  }
+
+ private:
+  const SpeakUi& speech;
 };
 
 // A round bubble that bobs on the tip of its tail. Returns the round part.
@@ -95,7 +111,10 @@ void BuildSpeechBubble(Node& node) {
   SpeakUi& bubble = node.Add<SpeakUi>();
   bubble.rect = Place(node);
   // Small and wide, so that over a focused slime it fits between the heart bubble and the top bar.
-  Node& holder = Group(node).Centered({0, kHeadroom + kRoundBubble.y - 14});
+  Node& perch = Group(node);
+  perch.Add<OverGauge>(bubble);
+  perch.Add<SizeLimits>(node, 1.3f, 2.5f);
+  Node& holder = Group(perch);
   holder.SetLocalScale(0.58f);
   for (const auto& [x, tilt] : {std::pair{-24.0f, 3.0f}, {0.0f, 0.0f}, {24.0f, -3.0f}}) {
     const LabelWidget shape = SpeechBubble(holder, style::kBody.Sized(36).OneLine(), 620).Centered({x, 0});
@@ -109,7 +128,9 @@ void BuildPresentIcon(Node& node) {
   node.layer = kInGameUiLayer;
   PresentUi& present = node.Add<PresentUi>();
   present.rect = Place(node);
-  present.icon = Icon(RoundBubble(node, kHeadroom), {}, 102);
+  Node& perch = Group(node).Centered({0, kHeadroom});
+  perch.Add<SizeLimits>(node, 0.3f, 1.3f);
+  present.icon = Icon(RoundBubble(perch, 0), {}, 102);
 }
 
 SpeakUi& BuildMoveHint(Node& parent) {

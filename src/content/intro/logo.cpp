@@ -89,7 +89,8 @@ void BuildSparkles(Node& logo, Clip& entrance) {
 }  // namespace
 
 void BuildLogo(Node& canvas, IntroManager& intro) {
-  Node& logo = Group(canvas, "logo").AtTop(570);
+  Node& logo = Group(canvas, "logo").AtTop(520);
+  logo.SetLocalScale(0.92f);
   intro.logAnim = &logo.Add<Animation>();
   Clip& entrance = intro.logAnim->Add(IntroManager::kLogoClip, Beat(3.4f));
   BuildRainbow(logo, entrance);

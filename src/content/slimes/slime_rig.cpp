@@ -19,11 +19,11 @@ namespace pluvenna {
 namespace {
 
 // A photo-book picture reaches from 0.3 below the root to 0.7 above it, which this height fills best.
-constexpr Vec3 kRootRest{0, 0.17f, 0};
+constexpr Vec3 kRootRest{0, 0.22f, 0};
 constexpr Vec3 kBodyRest{0, 0.27f, 0};
 // Roomier than the slime, to make it easy to tap from afar.
 constexpr float kTouchRadius = 0.6f;
-constexpr Vec3 kTouchCentre{0, 0.18f, 0};
+constexpr Vec3 kTouchCentre{0, 0.13f, 0};
 constexpr float kShadowRadius = 0.52f;
 
 // A jump over a gap lifts the whole slime, and would take its shadow into the air with it.

@@ -178,6 +178,19 @@ void Bob(Node& node, float height, float seconds) {
   Repeat(node, Clip("Bob", seconds).Move("", {{0, Vec3(0)}, {seconds / 2, kUp * height}, {seconds, Vec3(0)}}));
 }
 
+std::function<void()> Jiggle(Node& node) {
+  constexpr float kSeconds = 0.55f;
+  Animation& animation = node.Add<Animation>();
+  // It also plays on activation, or one that was cut short would leave the node squashed.
+  animation.autoPlay = "Jiggle";
+  animation.Add("Jiggle", kSeconds)
+      .Scale("", {{0, {1, 1, 1}},
+                  {0.05f, {1.16f, 0.86f, 1}, Ease::Out},
+                  {0.14f, {0.96f, 1.18f, 1}},
+                  {kSeconds, {1, 1, 1}, Ease::Elastic}});
+  return [&animation] { animation.Play("Jiggle"); };
+}
+
 void Spin(Node& node, float seconds) {
   Repeat(node, Clip("Spin", seconds).Turn("", {{0, Vec3(0)}, {seconds, {0, 0, -360}, Ease::Linear}}));
 }

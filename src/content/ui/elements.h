@@ -1,6 +1,7 @@
 // The things that windows are made of, other than buttons: labels, pictures, surfaces, bars and lists.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -94,5 +95,8 @@ ConditionsWidget ConditionLines(Node& parent, int count);
 void Pulse(Node& node, float amount = 0.12f, float seconds = 1.1f);
 void Bob(Node& node, float height = 10, float seconds = 1.4f);
 void Spin(Node& node, float seconds);
+
+// Gives the node one squash and spring, which the returned call plays. It takes the node's Animation.
+std::function<void()> Jiggle(Node& node);
 
 }  // namespace pluvenna

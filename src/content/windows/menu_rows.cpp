@@ -84,8 +84,8 @@ QuickButtonParts AddQuickButton(SlimeLevelList& row, std::string name, std::stri
   constexpr float kSeconds = 0.25f;
   const GroupWidget holder =
       Group(row.GetNode()).Sized(kSize).AtBottomRight(kTextRight - 2 + place * (kSize.x + 4), 7).Hidden();
-  // The outer one reaches to the picture, so that nothing of the description peeps out.
-  Picture(holder, {}).Filling({.left = place == 0 ? -4.0f : -16.0f, .bottom = 10});
+  // The outer one, which lies lowest, hides the description behind both.
+  if (place == 1) Picture(holder, {}).Filling({.left = -16, .right = -kSize.x - 4, .bottom = 10});
   const ButtonWidget made =
       FaceButton(holder, std::move(name), style::kGreen).Sized(kSize).OnClick(row, action);
   const ButtonFace face = AmountFace(*made.content, "heart", caption);
@@ -94,6 +94,18 @@ QuickButtonParts AddQuickButton(SlimeLevelList& row, std::string name, std::stri
       .Move("", {{0, kRight * kSize.x * (place + 0.5f)}, {kSeconds, Vec3(0), Ease::Out}})
       .Grow("", {{0, 0.3f}, {kSeconds, 1, Ease::Back}});
   return {&holder.GetNode(), made.face, face.icon, face.value, &entrance};
+}
+
+// The slime in the picture wobbles with delight at a press that can pay for its levels.
+void CheerForLevels(SlimeLevelList& row) {
+  const auto cheerIf = [&row, jiggle = Jiggle(row.icon->GetNode())](Button& button, const bool& affordable) {
+    button.pressed.Subscribe(row, [jiggle, &affordable] {
+      if (affordable) jiggle();
+    });
+  };
+  cheerIf(*row.buttonObj, row.levelPoss);
+  cheerIf(*row.tenLevelObj->GetInChildren<Button>(), row.tenPoss);
+  cheerIf(*row.hundredLevelObj->GetInChildren<Button>(), row.hundredPoss);
 }
 
 void AnimateSkillButton(SkillButtonList& skill) {
@@ -177,6 +189,7 @@ void BuildSlimeRow(Node& node) {
       AddQuickButton(row, "slimeHundred", "+100", 1, &SlimeLevelList::HundredLevelClick);
   std::tie(row.tenLevelObj, row.tenLevelButton, row.tenLevelIcon, row.tenLevelText, row.tenAnim) =
       AddQuickButton(row, "slimeTen", "+10", 0, &SlimeLevelList::TenLevelClick);
+  CheerForLevels(row);
 }
 
 void BuildSkillButton(Node& node) {

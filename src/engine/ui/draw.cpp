@@ -3,6 +3,11 @@
 #include "engine/ui/painter.h"
 
 namespace pluvenna {
+namespace {
+
+constexpr int kLargestAtlasSide = 4096;
+
+}  // namespace
 
 void DrawInterface(QuadBatch& batch, Atlas& atlas, float pixelsPerUnit, GraphicsDevice& device) {
   Painter painter(batch, atlas, device, pixelsPerUnit);
@@ -13,6 +18,13 @@ void DrawInterface(QuadBatch& batch, Atlas& atlas, float pixelsPerUnit, Graphics
   atlas.Clear();
   batch.Clear();
   ForEachGraphic(draw);
+
+  // In a large window one frame can be too much for it.
+  const int side = atlas.GetTexture()->Size().x;
+  if (!atlas.Overflowed() || side >= kLargestAtlasSide) return;
+  atlas = Atlas(2 * side);
+  batch.Clear();
+  DrawInterface(batch, atlas, pixelsPerUnit, device);
 }
 
 }  // namespace pluvenna

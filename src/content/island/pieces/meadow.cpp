@@ -110,7 +110,10 @@ void PlantTrees(Landscaper& land, Dice& dice) {
 
 void LayOutMeadow(Landscaper& land, Dice& dice) {
   ShapeLand(land);
-  for (Vec3 present : map::kPresents) land.Block(GroundOf(present), Vec2(0.7f));
+  for (Vec3 present : map::kPresents) {
+    land.Block(GroundOf(present), Vec2(0.7f));
+    land.KeepClear(GroundOf(present), 0.65f);
+  }
   DressKnoll(land, dice);
   BuildMill(land, dice);
   DressPond(land, dice);

@@ -24,14 +24,14 @@ Shape Trunk(float radius, float height, Color color, Dice& dice) {
 }
 
 // Berries or fruit over the side of a ball that the camera sees.
-Shape Dots(int count, float ballRadius, float radius, Color color, Dice& dice) {
+Shape Dots(int count, float ballRadius, float radius, Color color, Dice& dice, int sides = 6) {
   Shape dots;
   for (int i = 0; i < count; ++i) {
     const float across = Lerp(-65, 65, (i + 0.5f) / count), up = (i % 2 == 0 ? 8 : 42) + dice.Between(-9, 9);
     const Vec3 out = Euler(up, across, 0) * -kForward;
-    dots += Dome(radius, 6, 2).Aimed(out).At(out * ballRadius);
+    dots += Dome(radius, sides, sides / 3).Aimed(out).At(out * ballRadius);
   }
-  return dots.Painted(color);
+  return dots.Painted([color](Vec3, Vec3 normal) { return Lerp(color, kWhite, 0.3f * normal.y); });
 }
 
 Shape Frond(float length) {
@@ -66,7 +66,7 @@ Shape RoundTree(float height, Foliage foliage, Dice& dice) {
 }
 
 Shape FruitTree(float height, Color fruit, Dice& dice) {
-  const Shape crown = Puff(0.36f, foliage::kGreen, dice, 11) + Dots(6, 0.335f, 0.045f, fruit, dice);
+  const Shape crown = Puff(0.36f, foliage::kGreen, dice, 14) + Dots(6, 0.33f, 0.052f, fruit, dice, 9);
   return Swaying((Trunk(0.055f, 0.5f, palette::kBark, dice) + crown.At(0, 0.68f, 0)).Scaled(height), 0.05f);
 }
 
