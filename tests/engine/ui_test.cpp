@@ -245,6 +245,15 @@ TEST_F(Ui, SpritesAndLettersShareOneTextureEvenAfterItFillsUp) {
   EXPECT_EQ(device.rasterized, before);
 }
 
+TEST_F(Ui, AFrameThatIsTooMuchForTheAtlasIsStillDrawnWhole) {
+  constexpr std::size_t kPictures = 12;
+  for (std::size_t i = 0; i < kPictures; ++i) AddImage(canvas, Vec2(600.0f + i)).sprite = "heart";
+  EXPECT_EQ(Draw().quads.size(), kPictures);
+  const int before = device.rasterized;
+  Draw();
+  EXPECT_EQ(device.rasterized, before);
+}
+
 TEST_F(Ui, OnlyLabelsThatCanBeSeenAreReported) {
   ScrollList& list = AddList();
   const auto rows = list.content->GetNode().Children();
