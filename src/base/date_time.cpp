@@ -111,8 +111,7 @@ TimeSpan DateTime::UnixTime() const { return TimeSpan::FromTicks(ticks) - kUnixE
 
 DateTime DateTime::ToUniversalTime() const {
   if (kind != DateTimeKind::Local) return *this;
-  // The offset depends on the instant that is sought. A first guess lands on the right side of a clock
-  // change.
+  // The offset depends on the instant that is sought. A first guess gets past any change of the clocks.
   const DateTime guess = *this - ZoneOffsetAt(*this);
   return (*this - ZoneOffsetAt(guess)).WithKind(DateTimeKind::Utc);
 }

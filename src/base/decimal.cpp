@@ -143,8 +143,7 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     text = text.substr(0, mark);
   }
 
-  // A few digits beyond a coefficient's are kept for rounding; of the rest it only matters whether they are
-  // 0.
+  // A few digits beyond a coefficient's are kept for rounding. The rest only count as zero or not.
   constexpr Bits kKeepLimit = kCoefficientLimit * 100;
   Bits digits = 0;
   bool anyDigit = false, afterPoint = false, inexact = false;

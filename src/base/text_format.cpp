@@ -20,11 +20,6 @@ struct Pattern {
 };
 
 Pattern ReadPattern(std::string_view text) {
-  if (text.find_first_of("DFN") == 0) {
-    const std::size_t count = ParseNumber<std::uint8_t>(text.substr(1)).value_or(0);
-    if (text.front() == 'D') return {.leastWholeDigits = std::max<std::size_t>(count, 1)};
-    return {.leastDecimals = count, .mostDecimals = count, .grouped = text.front() == 'N'};
-  }
   const auto zerosIn = [](std::string_view part) -> std::size_t {
     return std::count(part.begin(), part.end(), '0');
   };

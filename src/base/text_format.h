@@ -15,8 +15,7 @@
 namespace pluvenna {
 
 // Formats by a pattern such as "#,##0", "00" or "0.000##": a 0 is a digit that always shows, a # one that
-// shows when needed, and a comma asks for groups of three. "D2" stands for "00", "F1" for "0.0" and "N0" for
-// "#,##0". Halves round away from zero.
+// shows when needed, and a comma asks for groups of three. Halves round away from zero.
 std::string FormatNumber(double value, std::string_view pattern);
 
 // The same for a number that is given exactly, as plain digits such as "-1234.5".

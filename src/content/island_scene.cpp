@@ -23,6 +23,7 @@
 #include "engine/graphics/mesh_combiner.h"
 #include "engine/graphics/rehearsal.h"
 #include "holders/data_manager.h"
+#include "holders/design_tools.h"
 #include "world/batching_manager.h"
 #include "world/camera_controller.h"
 #include "world/pooling_manager.h"
@@ -37,6 +38,8 @@ GameManager& BuildHub(Node& root) {
   game.slimeLayer = 1 << kSlimeLayer;
   game.layer = ~game.slimeLayer;
   root.AddChild("DataManager").Add<DataManager>();
+  root.AddChild("BalancingManager").Add<BalancingManager>();
+  root.AddChild("SkillData").Add<SkillData>();
   root.AddChild("PoolingManager").Add<PoolingManager>();
   return game;
 }

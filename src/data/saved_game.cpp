@@ -67,6 +67,7 @@ void CheckErrand(const SlimeData& slime, const SavedGame& game) {
   if (IsActivityStep(slime.state)) {
     const Table<ActivityData>* const spots = game.activities.data.Find(slime.actStrIndex);
     Require(spots && spots->contains(slime.actStrSubIndex), "actStrIndex", "must name a spot");
+    Require(std::none_of(slime.fsm.begin(), slime.fsm.end(), IsRideStep), "fsm", "must not lead onto a ride");
   }
 }
 

@@ -48,6 +48,12 @@ Sprite PictureOf(int kind, int slot) {
                                   : Sprite();
 }
 
+Sprite FullSizePictureOf(int kind, int slot) {
+  const CollectionData* const entry = TakenPicture(kind, slot);
+  if (!entry) return {};
+  return CollectionSpriteManager::Instance->FindFullSize(KeyOf(kind), KeyOf(slot), entry->fileName);
+}
+
 const Sprite& OrEmpty(const Sprite& picture) {
   return picture ? picture : ImageManager::Instance->collectionEmpty;
 }
@@ -110,7 +116,7 @@ void CollectionDetailPop::Initialize(int index, int subIndex, Color color, int f
 }
 
 void CollectionDetailPop::Refresh() {
-  const Sprite picture = PictureOf(kind, slot);
+  const Sprite picture = FullSizePictureOf(kind, slot);
   screenImage->sprite = OrEmpty(picture);
   dateText->SetText(picture ? TakenPicture(kind, slot)->createTime.ToString() : "");
   desc->SetText(GameManager::GetCollectionDesc(kind, slot));

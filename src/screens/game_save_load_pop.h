@@ -1,5 +1,4 @@
-// Asks before a cloud save overwrites an earlier one, and before a cloud load replaces the game on the
-// device.
+// Asks before a cloud save overwrites an earlier one, and before a cloud load replaces the local game.
 #pragma once
 
 #include <string_view>

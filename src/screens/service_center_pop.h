@@ -1,5 +1,4 @@
-// The support window. Each button opens the player's mail program on a letter that says who and what is
-// asking.
+// The support window. Each button opens the player's mail program on a letter that says who is asking.
 #pragma once
 
 #include <string>

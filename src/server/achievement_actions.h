@@ -13,8 +13,7 @@ void ClaimAllAchievements(Action& action);
 
 // Makes today the day of the member's missions, with none of them claimed.
 void StartMissionDay(const Call& call, Member& member);
-// Starts a new day when one has come. Nothing else does: the reply tells the client to drop yesterday's
-// counts.
+// Starts a new day when one has come. Nothing else may, as this reply makes the client drop its counts.
 void RenewMissions(Action& action);
 void ClaimMission(Action& action);
 void ClaimMissionsFinished(Action& action);

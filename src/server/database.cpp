@@ -32,7 +32,7 @@ Database::Database(const std::filesystem::path& file, const char* schema) {
     connection->exec(schema);
   } catch (const SQLite::Exception& error) {
     throw UserError(
-        fmt::format("Cannot use the server's database {} ({}): restore that file or move it away.",
+        fmt::format("Cannot use the server's database {} ({}): restore that file, which holds the accounts.",
                     file.string(), error.what()));
   }
 }

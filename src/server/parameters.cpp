@@ -12,8 +12,7 @@
 namespace pluvenna {
 namespace {
 
-// Several times what any request has. A million tiny ones would each take far more memory than they cost to
-// send.
+// Several times what any request has. Each takes far more memory to keep than bytes to send.
 constexpr int kMostFields = 64;
 
 // The byte that `text` opens with, if it opens with "%XX".

@@ -36,6 +36,11 @@ const char* ReportMemberFailure(const ServerReply<MemberInfoData>& reply) {
   }
   if (reply.data.item.resultCode == ServerError::NOT_FOUND_ID) {
     Report("login NOT_FOUND_ID");
+    // The notice blames the network, which will not help a player whose server has lost its data.
+    LogError(
+        "The server does not know the account in {}. Restore the server's data, or move that folder away to "
+        "start anew.",
+        Platform::Instance->dataFolder.Path().string());
     return StringData::NETWORK_ERROR;
   }
   if (reply.data.item.resultCode == ServerError::USER_BAN) {

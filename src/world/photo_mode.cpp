@@ -80,23 +80,24 @@ void Register(GameManager& game, const PictureName& name) {
                                      Owned(game, answered));
 }
 
-void Upload(GameManager& game, Bitmap picture) {
+void Upload(GameManager& game, const Bitmap& picture) {
   const GameInfoData& member = SecurityManager::Instance->mGameInfoData;
   const PhotoModeCtrl& panel = *game.mPhotoModeCtrl;
   const PictureName name{member.serverTime, member.memberIdx, panel.slimeIndex, panel.collectionIndex};
   const std::string png = EncodePng(picture);
+  const Sprite sprite = CollectionSpriteManager::Reduce(picture);
 
-  auto uploaded = [&game, name, png, picture = std::move(picture)](const StorageResult& result) mutable {
+  const auto uploaded = [&game, name, png, sprite](const StorageResult& result) {
     if (!result.success) {
       LogWarning("{}", result.error);
       return game.mPhotoModeCtrl->ShowOutcome(false);
     }
     StoreLocalPicture(name, png, "file save Error... ");
     Log("Finished uploading...");
-    CollectionSpriteManager::Instance->Put(KeyOf(name.slimeIndex), KeyOf(name.slot), std::move(picture));
+    CollectionSpriteManager::Instance->mSprite[KeyOf(name.slimeIndex)][KeyOf(name.slot)] = sprite;
     Register(game, name);
   };
-  Platform::Instance->storage.PutBytes(CloudPathOf(name), png, Owned(game, std::move(uploaded)));
+  Platform::Instance->storage.PutBytes(CloudPathOf(name), png, Owned(game, uploaded));
 }
 
 }  // namespace
@@ -153,7 +154,7 @@ Routine GameManager::TakeScreenShot() {
   panel.captureImage->sprite = Sprite(std::make_shared<Texture>(std::move(capture.preview)));
   panel.pictureImage->sprite = Sprite(std::make_shared<Texture>(capture.picture, Sampling{.mipmaps = true}));
   panel.captureImage->GetNode().SetActive(true);
-  Upload(*this, std::move(capture.picture));
+  Upload(*this, capture.picture);
   co_await PhotoModeFlashOff(*panel.flashImage);
 }
 

@@ -26,7 +26,7 @@ struct Wanted : Tracked {
   std::string slimeKey;
   std::string slotKey;
   PictureName name;
-  std::optional<Bitmap> picture;
+  Sprite picture;
   // It has arrived, or never will.
   bool settled = false;
 };
@@ -47,12 +47,18 @@ std::deque<Wanted> ListedPictures() {
   return listed;
 }
 
+// No picture when the bytes are no PNG.
+Sprite Decode(std::string_view bytes) {
+  const std::optional<Bitmap> picture = DecodePng(bytes);
+  return picture ? CollectionSpriteManager::Reduce(*picture) : Sprite();
+}
+
 // A damaged file counts as missing, so that a download mends it.
 bool ReadLocally(Wanted& wanted) {
   if (const std::optional<std::string> bytes = ReadLocalPicture(wanted.name)) {
-    wanted.picture = DecodePng(*bytes);
+    wanted.picture = Decode(*bytes);
   }
-  wanted.settled = wanted.picture.has_value();
+  wanted.settled = static_cast<bool>(wanted.picture);
   if (wanted.settled) Log("파일 확인 완료 !! {}", wanted.name.ToString());
   return wanted.settled;
 }
@@ -60,7 +66,7 @@ bool ReadLocally(Wanted& wanted) {
 void Arrive(Wanted& wanted, const StorageResult& result, const char* logPrefix) {
   if (wanted.settled) return;
   wanted.settled = result.success || result.notFound;
-  if (result.success) wanted.picture = DecodePng(result.bytes);
+  if (result.success) wanted.picture = Decode(result.bytes);
   if (!wanted.picture) {
     Log("{}{}: {}", logPrefix, wanted.name.ToString(), result.success ? "It is not a PNG" : result.error);
     return;
@@ -84,10 +90,10 @@ Routine WaitForDownloads(const std::deque<Wanted>& listed, float limit) {
   for (; limit > 0 && !AllSettled(listed); limit -= Time::Delta()) co_await NextFrame();
 }
 
-void MakeSprites(std::deque<Wanted>& listed) {
-  for (Wanted& wanted : listed) {
+void StoreSprites(const std::deque<Wanted>& listed) {
+  for (const Wanted& wanted : listed) {
     if (!wanted.picture) continue;
-    CollectionSpriteManager::Instance->Put(wanted.slimeKey, wanted.slotKey, std::move(*wanted.picture));
+    CollectionSpriteManager::Instance->mSprite[wanted.slimeKey][wanted.slotKey] = wanted.picture;
     Log("SPRITE 생성 완료 ! {}", wanted.name.ToString());
   }
 }
@@ -114,7 +120,7 @@ Routine FetchPictures(std::function<void(int)> progress, std::function<void(bool
   co_await WaitForDownloads(listed, kRetryWaitSeconds);
 
   const bool complete = AllSettled(listed);
-  if (complete) MakeSprites(listed);
+  if (complete) StoreSprites(listed);
   if (done) done(complete);
 }
 

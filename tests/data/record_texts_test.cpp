@@ -123,6 +123,7 @@ TEST(SavedGame, IsRefusedWhenTheIslandCouldNotBeBuiltFromIt) {
       {[](SavedGame& g) { g.slimes.data["1"].level = -5; }, "DT_Slime.data.1.level"},
       {[](SavedGame& g) { g.slimes.data["1"].partsIndex = {99}; }, "DT_Slime.data.1.partsIndex.0"},
       {[](SavedGame& g) { g.slimes.data["1"].actStrSubIndex = "2"; }, "DT_Slime.data.1.actStrIndex"},
+      {[](SavedGame& g) { g.slimes.data["1"].fsm = {FSM::BD_IN}; }, "DT_Slime.data.1.fsm"},
       {[](SavedGame& g) { g.user.backgroundlevel = 0; }, "DT_Building.data.1.index"},
       {[](SavedGame& g) {
          g.slimes.data["1"].state = FSM::BD_IN;

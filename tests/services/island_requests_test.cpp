@@ -5,6 +5,7 @@
 #include "base/png.h"
 #include "core/game_manager.h"
 #include "data/string_data.h"
+#include "engine/graphics/texture.h"
 #include "holders/save_manager.h"
 #include "player/player.h"
 #include "protocol/server_data.h"
@@ -139,6 +140,19 @@ TEST_F(IslandRequestsTest, ReconnectingFetchesPicturesAndSkipsThoseThatCannotBeH
   EXPECT_EQ(ReadLocalPicture(inCloud), png);
   EXPECT_EQ(ReadLocalPicture(damagedHere), png);
   EXPECT_EQ(ReadLocalPicture(noPng), std::nullopt);
+}
+
+TEST_F(IslandRequestsTest, PicturesAreKeptAtHalfSizeAndReadAgainWholeWhileTheirFilesLast) {
+  const PictureName name = ListPhoto(0);
+  StoreLocalPicture(name, png);
+  Hub().StartRoutine(GameManager::GetCollectionData(Note()));
+  player.Wait(0.1f);
+
+  const CollectionSpriteManager& pictures = *CollectionSpriteManager::Instance;
+  EXPECT_EQ(pictures.Find("0", "0").Pixels()->Pixels(), Bitmap({4, 4}, Pixel(200, 200, 200, 255)));
+  EXPECT_EQ(pictures.FindFullSize("0", "0", name.ToString()).Size(), Vec2(8));
+  StoreLocalPicture(name, "damaged");
+  EXPECT_EQ(pictures.FindFullSize("0", "0", name.ToString()), pictures.Find("0", "0"));
 }
 
 TEST_F(IslandRequestsTest, ADownloadIsTriedTwiceAndThenNoPictureIsShown) {
