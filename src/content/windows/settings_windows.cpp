@@ -141,12 +141,16 @@ LanguagePop& BuildLanguageChoice(Node& canvas) {
   Title(card, StringData::LANG_SELECT, style::kSky);
   CloseButton(card).OnClick(window, &LanguagePop::Close);
   Node& column = Column(card, 22).Filling({0, style::kTitleRoom, 0, style::kMargin});
+  // Thickened as other captions are, the strokes of Chinese characters would run together.
+  TextStyle captionStyle = style::kCaption.Sized(50);
+  captionStyle.weight = 0;
   for (const Choice& choice : kChoices) {
     const auto choose = std::bind_front(&LanguagePop::LanguageChange, &window, choice.language);
-    window.buttonImage.push_back(PillButton(column, choice.name, choice.caption, style::kOff)
-                                     .Sized({520, 128})
-                                     .OnClick(window, choose)
-                                     .face);
+    const ButtonWidget button = PillButton(column, choice.name, choice.caption, style::kOff)
+                                    .Sized({520, 128})
+                                    .OnClick(window, choose);
+    button.caption->SetStyle(captionStyle);
+    window.buttonImage.push_back(button.face);
   }
   return window;
 }
