@@ -1,5 +1,6 @@
 // What the finished island holds in memory, and whether that creeps up. The figures are those of the whole
 // process, the embedded server included, so each case needs a process of its own.
+#include "core/game_manager.h"
 #include "full_island.h"
 #include "measuring.h"
 
@@ -18,14 +19,16 @@ void WatchMemory(benchmark::State& state, Live live) {
 }
 
 void MemoryOverHours(benchmark::State& state, bool drawing) {
-  constexpr int kLooksAnHour = 60;
-  constexpr float kSecondsBetweenLooks = 3600.0f / kLooksAnHour;
+  // The wind is started and a picture is taken every few minutes. Long frames hurry through the rest.
+  constexpr int kLooksAnHour = 20;
+  constexpr float kLongFrame = 0.1f;
+  constexpr int kFramesBetweenLooks = 3600 / kLooksAnHour / kLongFrame;
   FullIsland island;
   WatchMemory(state, [&] {
     for (int look = 0; look < kLooksAnHour; ++look) {
       island.KeepBusy();
       if (drawing) island.display.Screenshot();
-      island.Wait(kSecondsBetweenLooks);
+      for (int frame = 0; frame < kFramesBetweenLooks; ++frame) island.Frame(kLongFrame);
     }
   });
 }
@@ -44,14 +47,14 @@ void MemoryOverRestarts(benchmark::State& state, bool drawing) {
                  tap node settingPop/closeButton
                  until node settingButton 2)");
   WatchMemory(state, [&] {
+    const Handle<GameManager> before = GameManager::Instance;
     island.Play(R"(tap node settingButton
                    until node cloudLoadButton 2
                    tap node cloudLoadButton
                    until node gameSaveLoadPop/confirmButton 2
                    tap node gameSaveLoadPop/confirmButton
-                   until "100 %" 10
-                   until node settingButton 10
-                   wait 10)");
+                   wait 20)");
+    if (before) throw PlayError("the island did not restart");
     if (drawing) island.display.Screenshot();
   });
 }

@@ -23,10 +23,17 @@ bool HasDesktop(benchmark::State& state) {
 class Audience : public Tracked {
  public:
   explicit Audience(Player& player) {
-    player.GetGame().engine.drawing.Subscribe(*this, [this, &player] {
+    Engine& engine = player.GetGame().engine;
+    // Between frames a script looks for its buttons, which is not the game's work. But a stage of loading
+    // follows the picture, and counts towards the next one.
+    engine.frameBegan.Subscribe(*this, [this] {
+      if (!loading) timer.Restart();
+    });
+    engine.drawing.Subscribe(*this, [this, &player, &engine] {
       player.display.DrawFrame();
       sound->Sync();
       timer.Lap();
+      loading = engine.LoadingScene();
     });
   }
 
@@ -34,6 +41,7 @@ class Audience : public Tracked {
 
  private:
   std::unique_ptr<SoundOutput> sound = SoundOutput::Open(SoundOutput::Destination::Memory);
+  bool loading = false;
 };
 
 void WindowFrames(benchmark::State& state, bool busy) {
