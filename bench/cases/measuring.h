@@ -18,7 +18,7 @@ class LapTimer {
   // Returns its length in seconds.
   double Lap();
 
-  // The most that this thread itself worked in one lap, which other programs on the machine do not add to.
+  // The most that this thread itself worked in one lap, which a busy machine disturbs less than the lap.
   double WorstCpuMilliseconds() const { return worstCpu; }
 
   // Adds the counters median_ms, p99_ms, worst_ms and worst_cpu_ms.
