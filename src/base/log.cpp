@@ -45,8 +45,13 @@ void SetLogFile(const std::filesystem::path& file) {
   const std::lock_guard lock(destinations.mutex);
   destinations.file.reset();
   if (file.empty()) return;
-  destinations.file.emplace("", std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kLogFileBytes, 1));
-  destinations.file->flush_on(spdlog::level::info);
+  try {
+    destinations.file.emplace("",
+                              std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kLogFileBytes, 1));
+    destinations.file->flush_on(spdlog::level::info);
+  } catch (const spdlog::spdlog_ex& error) {
+    std::fprintf(stderr, "%s. Going on without a log.\n", error.what());
+  }
 }
 
 void SetLogListener(std::function<void(LogLevel, std::string_view)> listener) {

@@ -5,6 +5,12 @@
 
 #include "base/user_error.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Once the graphics driver has been unloaded, whatever its own variables held looks leaked. Keeping it loaded
+// spares the leak check any suppressions, which could hide leaks of ours.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace pluvenna {
 namespace {
 

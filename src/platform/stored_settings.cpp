@@ -1,6 +1,7 @@
 #include "platform/stored_settings.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <unistd.h>
 
 #include "base/log.h"
 #include "base/text_format.h"
@@ -9,6 +10,11 @@
 namespace pluvenna {
 
 StoredSettings::StoredSettings(const std::filesystem::path& file) {
+  // SQLite would open it for reading, and the player would learn too late that nothing is being saved.
+  if (exists(file) && access(file.c_str(), W_OK) != 0) {
+    throw UserError(
+        fmt::format("Cannot write to the saved game in {}: make that file writable.", file.string()));
+  }
   try {
     database =
         std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);

@@ -9,9 +9,11 @@
 namespace pluvenna {
 
 void AwayPop::Initialize(float time) {
+  // A player who leaves again without taking the reward must not find a night's worth swapped for a minute's.
+  const bool untaken = poss || isShow;
+  awayTime = untaken ? awayTime + time : time;
   click = false;
   poss = true;
-  awayTime = time;
 }
 
 void AwayPop::Refresh() {

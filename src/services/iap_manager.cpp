@@ -8,6 +8,7 @@
 #include "data/slime_utility.h"
 #include "data/string_data.h"
 #include "holders/data_manager.h"
+#include "holders/save_manager.h"
 #include "platform/platform.h"
 #include "platform/receipts.h"
 #include "protocol/replies.h"
@@ -137,7 +138,10 @@ void IAPManager::Settle(const Purchase& purchase, bool answered, const std::stri
   } else {
     ShowNotice(StringData::IAP_ERROR);
   }
-  if (answered) Platform::Instance->purchases.ConfirmPendingPurchase(purchase);
+  if (!answered) return;
+  // A package's hearts exist only on this device, and a confirmed purchase is never delivered again.
+  SaveManager::Instance->ServerEndSave();
+  Platform::Instance->purchases.ConfirmPendingPurchase(purchase);
 }
 
 void IAPManager::BuyResult(const StoreReulstData& data) {

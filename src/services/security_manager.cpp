@@ -7,6 +7,8 @@
 #include "base/text_format.h"
 #include "base/version.h"
 #include "core/game_manager.h"
+#include "data/balance_tables.h"
+#include "data/field_check.h"
 #include "holders/save_extension.h"
 #include "holders/save_manager.h"
 #include "platform/platform.h"
@@ -18,9 +20,22 @@
 namespace pluvenna {
 namespace {
 
+// The rules look levels up in the tables. A server with longer tables may report one beyond this game's last.
+template <std::size_t Count, class Row>
+void FitLevels(std::string_view field, std::array<int, Count>& levels, const std::vector<Row>& rows) {
+  for (std::size_t row = 0; row < Count; ++row) {
+    Require(levels[row] >= 0, field, "must not be negative");
+    levels[row] = std::min<int>(levels[row], rows[row].skill.size());
+  }
+}
+
 SecurityData ReadSecurityData(std::string_view text) {
   std::optional<SecurityData> account = SlimeUtility::GetData<SecurityData>(DATA::SECURITY, text);
   if (!account) throw JsonError("there is no account state");
+  Require(account->cash >= 0, "cash", "must not be negative");
+  for (const auto& [key, level] : account->achieve) Require(level >= 0, "achieve", "must not be negative");
+  FitLevels("skillLevel", account->skillLevel, ShippedBalanceTables().mSkillBalanceData);
+  FitLevels("upgradeLevel", account->upgradeLevel, ShippedBalanceTables().mUpgradeBlanceData);
   return std::move(*account);
 }
 

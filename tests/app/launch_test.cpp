@@ -1,5 +1,6 @@
 // Bad input and missing things, tried on the real program.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <map>
@@ -92,6 +93,12 @@ TEST_F(LaunchTest, ADataFolderThatIsUnwritableOrInUseIsRefused) {
   ExpectRefusal({}, "Another Pluvenna");
 }
 
+TEST_F(LaunchTest, ASaveThatCannotBeWrittenIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "Root may write any file";
+  fs::permissions(data.Path() / "settings.db", fs::perms::owner_read);
+  ExpectRefusal({}, "make that file writable");
+}
+
 TEST_F(LaunchTest, ADamagedDatabaseIsLeftAsItIs) {
   for (const char* database : {"server/server.db", "settings.db"}) {
     ASSERT_TRUE(fs::exists(data.Path() / database));
@@ -100,11 +107,13 @@ TEST_F(LaunchTest, ADamagedDatabaseIsLeftAsItIs) {
   }
 }
 
-TEST_F(LaunchTest, WithNoSoundDeviceTheGameRunsSilentUntilItIsAskedToEnd) {
+TEST_F(LaunchTest, WithNoSoundDeviceAndNoLogTheGameRunsUntilItIsAskedToEnd) {
+  fs::create_directory(data.Path() / "pluvenna.log");
   RealGame game(data.Path(), {.environment = {"ALSOFT_DRIVERS=oss", "ALSOFT_LOGLEVEL=0"}});
   EXPECT_TRUE(game.RunsUntil([&] { return game.SecondsLived() > 0.5; }));
   EXPECT_EQ(game.End(SIGTERM), EXIT_SUCCESS);
   EXPECT_THAT(game.Errors(), HasSubstr("silent"));
+  EXPECT_THAT(game.Errors(), HasSubstr("without a log"));
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ class Monkey {
         {160, &Monkey::TapCreature}, {100, &Monkey::Drag},      {40, &Monkey::TurnWheel},
         {140, &Monkey::Hesitate},    {30, &Monkey::Stutter},    {20, &Monkey::Minimize},
         {10, &Monkey::SkipTime},     {12, &Monkey::CutNetwork}, {70, &Monkey::MendNetwork},
-        {6, &Monkey::ChasePhoto},    {60, &Monkey::OpenMenu},   {1, &Monkey::Look},
-        {1, &Monkey::Relaunch},
+        {10, &Monkey::ChasePhoto},   {30, &Monkey::Retreat},    {80, &Monkey::OpenMenu},
+        {1, &Monkey::Look},          {1, &Monkey::Relaunch},
     };
     int total = 0;
     for (const Habit& habit : kHabits) total += habit.weight;
@@ -108,26 +108,55 @@ class Monkey {
     Jab(point.value_or(AnyPoint()));
   }
 
+  // Left to chance, the monkey would stay for ever in whichever window has the most buttons.
+  void Retreat() {
+    constexpr int kDeepestStack = 4;
+    constexpr float kFadeSeconds = 0.55f;
+    for (int closed = 0; closed < kDeepestStack; ++closed) {
+      const std::optional<Vec2> wayOut = ReachWayOut();
+      if (!wayOut) return;
+      Jab(*wayOut);
+      Linger(kFadeSeconds);
+    }
+  }
+
   // Most of the game is in the menu, but every window closes it.
   void OpenMenu() {
-    if (const std::optional<Vec2> more = ReachButton("moreButton")) Jab(*more);
-    Hesitate();
+    if (ReachButton("lessButton")) return TapButton();
+    Retreat();
+    JabIfThere("moreButton");
+    Linger(random.Float(0, 1));
   }
 
   // A photo needs more luck and patience in a row than chance would ever give.
   void ChasePhoto() {
-    constexpr float kPatience = 8;
-    constexpr float kGlance = 0.5f;
-    for (float waited = 0; waited < kPatience; waited += kGlance) {
-      if (const std::optional<Vec2> shutter = ReachButton("shutterButton")) {
-        Jab(*shutter);
-      } else if (const std::optional<Vec2> camera = ReachButton("cameraButton")) {
-        Jab(*camera);
-      } else if (IslandIsRunning() && !GameManager::Instance->InPhotoMode()) {
-        TapCreature();
-      }
-      Linger(kGlance);
+    constexpr int kGlances = 30;
+    constexpr float kGlanceSeconds = 0.5f;
+    constexpr float kAllTheWayOut = -20;
+    Retreat();
+    player.Wheel(kAllTheWayOut, kCanvasSize / 2.0f);
+    if (!IslandIsRunning() || !JabBusySlime()) return;
+    for (int glance = 0; glance < kGlances && !JabIfThere("shutterButton"); ++glance) {
+      JabIfThere("cameraButton");
+      Linger(kGlanceSeconds);
     }
+  }
+
+  bool JabBusySlime() {
+    for (const auto& [key, slime] : GameManager::Instance->mSlime.data) {
+      const bool busy = slime.state == FSM::AC_ANIMATION || slime.state == FSM::BD_PARENT_START;
+      const std::optional<Vec2> point = busy ? ReachSlime(slime.index) : std::nullopt;
+      if (!point) continue;
+      Jab(*point);
+      return true;
+    }
+    return false;
+  }
+
+  bool JabIfThere(std::string_view button) {
+    const std::optional<Vec2> point = ReachButton(button);
+    if (point) Jab(*point);
+    return point.has_value();
   }
 
   void Drag() {

@@ -51,9 +51,7 @@ std::string Obstacle(Player& player) {
 }
 
 void TapTowardsTheIsland(Player& player) {
-  for (const char* button : kWaysOut) {
-    if (const std::optional<Vec2> point = ReachButton(button)) return player.Tap(*point);
-  }
+  if (const std::optional<Vec2> wayOut = ReachWayOut()) return player.Tap(*wayOut);
   const std::vector<PressableButton> buttons = PressableButtons();
   if (buttons.empty()) return;
   if (!IslandIsRunning() || GameManager::Instance->mTutorial) {
@@ -110,6 +108,16 @@ void RequireLoadableSave(Player& player) {
 bool IslandIsRunning() { return GameManager::Instance && GameManager::Instance->WorldIsBuilt(); }
 
 bool StoppedAtTitle() { return IntroManager::Instance && IntroManager::Instance->mIntroNoticePop->isShow; }
+
+std::optional<Vec2> ReachWayOut() {
+  const std::vector<PressableButton> buttons = PressableButtons();
+  for (const char* name : kWaysOut) {
+    for (const auto& [button, center] : buttons) {
+      if (button->GetNode().name == name) return center;
+    }
+  }
+  return std::nullopt;
+}
 
 void RequireSoundPurse() {
   if (!IslandIsRunning()) return;

@@ -1,6 +1,10 @@
 // What must hold of a game however it has been treated. Each requirement throws a PlayError.
 #pragma once
 
+#include <optional>
+
+#include "base/math.h"
+
 namespace pluvenna {
 
 class Player;
@@ -9,6 +13,9 @@ bool IslandIsRunning();
 
 // The sign-in has failed, and the title screen offers nothing but to leave.
 bool StoppedAtTitle();
+
+// A button that closes whatever is on top, if there is one to be pressed.
+std::optional<Vec2> ReachWayOut();
 
 // Neither hearts nor cash are negative.
 void RequireSoundPurse();

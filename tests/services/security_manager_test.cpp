@@ -55,6 +55,14 @@ class SecurityManagerTest : public testing::Test {
                      .serverTime = info.serverTime.AddSeconds(-60).ToString()}};
   }
 
+  static StubServer::Answer AnswerWhere(void (*edit)(SecurityData&)) {
+    SecurityData account;
+    edit(account);
+    ProcessInfoData reply = SoundReply();
+    reply.item.securityData = ToJson(account, DATA::SECURITY);
+    return {ToJson(reply)};
+  }
+
   void AnswerWith(StubServer::Answer answer) {
     ServerData::URL = stub.Url();
     stub.AnswerWith(std::move(answer));
@@ -147,6 +155,9 @@ TEST_F(SecurityManagerTest, AReplyThatIsNotWholeFailsOnceAndChangesNothing) {
       spoiled([](ProcessInfoData& reply) { reply.item.memberId = ""; }),
       spoiled([](ProcessInfoData& reply) { reply.item.securityData = ""; }),
       spoiled([](ProcessInfoData& reply) { reply.item.securityData.pop_back(); }),
+      AnswerWhere([](SecurityData& account) { account.cash = -1; }),
+      AnswerWhere([](SecurityData& account) { account.skillLevel[1] = -1; }),
+      AnswerWhere([](SecurityData& account) { account.achieve["4"] = -1; }),
       spoiled([](ProcessInfoData& reply) { reply.data = "[7]"; }),
   };
   const std::string nickname = Security().mGameInfoData.nickname;
@@ -164,6 +175,13 @@ TEST_F(SecurityManagerTest, AReplyThatIsNotWholeFailsOnceAndChangesNothing) {
   EXPECT_EQ(Security().mSecurityData.cash, 7);
   EXPECT_EQ(Security().mGameInfoData.awayTime, 0);
   EXPECT_TRUE(BadgeManager::Instance->badgeData.data.contains(BADGE_KEY::SETTING_POST));
+}
+
+TEST_F(SecurityManagerTest, ALevelBeyondTheTablesCountsAsTheLast) {
+  AnswerWith(AnswerWhere([](SecurityData& account) { account.skillLevel = {9999, 1, 0}; }));
+  Request("achieve", "request");
+  const int last = std::ssize(ShippedBalanceTables().mSkillBalanceData[0].skill);
+  EXPECT_THAT(Security().mSecurityData.skillLevel, ElementsAre(last, 1, 0));
 }
 
 TEST_F(SecurityManagerTest, SavesTheGameAfterAFailureTooButNotOverALoadedOne) {

@@ -133,6 +133,11 @@ TEST_F(Ads, TheAwayRewardIsCappedMultipliedByAnAdAndPaidOnce) {
   EXPECT_EQ(payoutsAfter(1e6, [&] { window.Reward(); }), Cost(global.awayMaxTime / 30).text());
   EXPECT_EQ(payoutsAfter(300, viaAd), Cost(10 * global.awayAdsReward).text());
   EXPECT_EQ(payoutsAfter(300, [&] { window.Close(); }), "0.000");
+  const auto afterAnotherAbsence = [&] {
+    window.Initialize(150);
+    window.Show();
+  };
+  EXPECT_EQ(payoutsAfter(3000, afterAnotherAbsence), Cost(105).text());
 
   Platform::Instance->ads.SetAvailable(false);
   EXPECT_EQ(payoutsAfter(300, [&] { window.RewardAds(), player.Wait(0.1f); }), "10.000");

@@ -16,6 +16,19 @@ constexpr Vec2 kProbes[] = {{0.5f, 0.5f}, {0.5f, 0.9f}, {0.5f, 0.1f}, {0.1f, 0.5
 
 Rect Unclipped(const Placement& place) { return place.CanvasBounds().Intersection(place.clip); }
 
+struct Catcher {
+  Graphic* graphic;
+  Placement place;
+};
+
+// Most buttons lie behind a window. Ruling them out here spares a walk of the whole interface for each.
+bool PlainlyCovered(const Button& button, Vec2 point, const std::vector<Catcher>& catchers) {
+  const auto top = std::find_if(catchers.rbegin(), catchers.rend(), [&](const Catcher& each) {
+    return each.place.takesPresses && !each.graphic->opening && each.place.Covers(point);
+  });
+  return top != catchers.rend() && top->graphic->GetNode().GetInParents<Button>() != &button;
+}
+
 }  // namespace
 
 std::vector<VisibleLabel> VisibleLabels() {
@@ -32,19 +45,20 @@ std::vector<VisibleLabel> VisibleLabels() {
 }
 
 std::vector<PressableButton> PressableButtons() {
-  std::vector<std::pair<Button*, Rect>> targets;
+  std::vector<Catcher> catchers;
   ForEachGraphic([&](Graphic& graphic, const Placement& place) {
-    Button* button = graphic.raycastTarget ? graphic.GetNode().GetInParents<Button>() : nullptr;
-    if (button && button->Enabled() && !Unclipped(place).Empty()) {
-      targets.emplace_back(button, Unclipped(place));
-    }
+    if (graphic.raycastTarget) catchers.push_back({&graphic, place});
   });
 
   std::vector<PressableButton> buttons;
-  for (const auto& [button, area] : targets) {
+  for (const auto& [graphic, place] : catchers) {
+    Button* button = graphic->GetNode().GetInParents<Button>();
+    const Rect area = Unclipped(place);
+    if (!button || !button->Enabled() || area.Empty()) continue;
     for (const Vec2 probe : kProbes) {
       if (!buttons.empty() && buttons.back().button == button) break;
       const Vec2 point = glm::mix(area.min, area.max, probe);
+      if (PlainlyCovered(*button, point, catchers)) continue;
       if (PointerHandlerAt(point) == button) buttons.push_back({button, point});
     }
   }
