@@ -15,7 +15,7 @@ namespace {
 constexpr float kLinkTakeOffDistance = 0.3f;
 // Agents begin to swerve when the gap between them is this small.
 constexpr float kSwerveGap = 0.8f;
-// The sideways share of a swerve is bounded, so an agent always gains ground and a crowd cannot lock.
+// The sideways share of a swerve is bounded, so that an agent keeps heading for its corner.
 constexpr float kWidestSwerve = 2;
 constexpr float kRightOfWaySwerve = 0.6f;
 // Another agent counts as squarely in the way once it covers this share of the lane.
@@ -24,6 +24,10 @@ constexpr float kSquareBlock = 1.0f / 3;
 constexpr float kHeadroom = 1;
 // The last stretch is walked straight, so that an agent beside the destination cannot keep others from it.
 constexpr float kFinalApproach = 0.6f;
+// Two that meet at a corner can sidestep each other for ever. One that has not come this far in this many
+// seconds squeezes straight past.
+constexpr float kHeadway = 0.5f;
+constexpr float kPatience = 1.5f;
 
 // Disabled agents belong to it too, because others must still walk round them.
 std::vector<NavAgent*>& Crowd() {
@@ -73,6 +77,7 @@ void NavAgent::ResetPath() {
   destination.reset();
   link.reset();
   velocity = offMesh = {};
+  secondsWithoutHeadway = 0;
 }
 
 bool NavAgent::HasPath() const { return !path->Empty(); }
@@ -94,6 +99,7 @@ void NavAgent::Update() {
     if (far) return;
   }
 
+  WatchHeadway(seconds);
   link = path->LinkWithin(kLinkTakeOffDistance);
   velocity = link ? Vec3(0) : MoveTowards(velocity, WantedVelocity(), acceleration * seconds);
   if (velocity == Vec3(0)) return;
@@ -105,13 +111,21 @@ void NavAgent::Update() {
   Face(velocity, seconds);
 }
 
+void NavAgent::WatchHeadway(float seconds) {
+  secondsWithoutHeadway += seconds;
+  if (glm::distance(path->Position(), lastHeadway) < kHeadway) return;
+  lastHeadway = path->Position();
+  secondsWithoutHeadway = 0;
+}
+
 Vec3 NavAgent::WantedVelocity() const {
   const Vec3 ahead = Level(path->NextCorner() - path->Position());
   if (isStopped || path->Remaining() <= stoppingDistance || ahead == Vec3(0)) return Vec3(0);
   // From this pace the agent stops in half of the distance that is left.
   const float pace = std::min(speed, std::sqrt(acceleration * path->Remaining()));
   const Vec3 heading = glm::normalize(ahead);
-  return (path->Remaining() > kFinalApproach ? Avoiding(heading) : heading) * pace;
+  const bool givesWay = path->Remaining() > kFinalApproach && secondsWithoutHeadway < kPatience;
+  return (givesWay ? Avoiding(heading) : heading) * pace;
 }
 
 Vec3 NavAgent::Avoiding(Vec3 heading) const {

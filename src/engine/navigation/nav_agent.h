@@ -63,6 +63,7 @@ class NavAgent : public Component {
   void Update() override;
 
  private:
+  void WatchHeadway(float seconds);
   Vec3 WantedVelocity() const;
   Vec3 Avoiding(Vec3 heading) const;
   void Face(Vec3 direction, float seconds);
@@ -74,6 +75,8 @@ class NavAgent : public Component {
   Vec3 velocity{};
   // From the agent's place on the mesh to its node.
   Vec3 offMesh{};
+  Vec3 lastHeadway{};
+  float secondsWithoutHeadway = 0;
 };
 
 }  // namespace pluvenna
