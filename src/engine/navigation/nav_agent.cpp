@@ -24,10 +24,13 @@ constexpr float kSquareBlock = 1.0f / 3;
 constexpr float kHeadroom = 1;
 // The last stretch is walked straight, so that an agent beside the destination cannot keep others from it.
 constexpr float kFinalApproach = 0.6f;
-// Two that meet at a corner can sidestep each other for ever. One that has not come this far in this many
-// seconds squeezes straight past.
+// Two agents at a corner can sidestep each other for ever, and one that walks exactly along the edge between
+// two polygons can be sent back to the corner it has left. So an agent that has not come this far in this many
+// seconds stops giving way, and wriggles.
 constexpr float kHeadway = 0.5f;
-constexpr float kPatience = 1.5f;
+constexpr float kPatience = 1;
+constexpr float kWriggleSwerve = 0.4f;
+constexpr float kWriggleSeconds = 2.3f;
 
 // Disabled agents belong to it too, because others must still walk round them.
 std::vector<NavAgent*>& Crowd() {
@@ -36,6 +39,8 @@ std::vector<NavAgent*>& Crowd() {
 }
 
 Vec3 Level(Vec3 vector) { return {vector.x, 0, vector.z}; }
+Vec3 RightOf(Vec3 heading) { return {heading.z, 0, -heading.x}; }
+Vec3 Swerved(Vec3 heading, float rightward) { return glm::normalize(heading + RightOf(heading) * rightward); }
 
 }  // namespace
 
@@ -124,13 +129,14 @@ Vec3 NavAgent::WantedVelocity() const {
   // From this pace the agent stops in half of the distance that is left.
   const float pace = std::min(speed, std::sqrt(acceleration * path->Remaining()));
   const Vec3 heading = glm::normalize(ahead);
-  const bool givesWay = path->Remaining() > kFinalApproach && secondsWithoutHeadway < kPatience;
-  return (givesWay ? Avoiding(heading) : heading) * pace;
+  if (path->Remaining() <= kFinalApproach) return heading * pace;
+  if (secondsWithoutHeadway < kPatience) return Avoiding(heading) * pace;
+  return Swerved(heading, kWriggleSwerve * std::sin(kTau * secondsWithoutHeadway / kWriggleSeconds)) * pace;
 }
 
 Vec3 NavAgent::Avoiding(Vec3 heading) const {
   const Vec3 position = GetNode().Position();
-  const Vec3 right(heading.z, 0, -heading.x);
+  const Vec3 right = RightOf(heading);
   float swerve = 0;
   for (const NavAgent* other : Crowd()) {
     const Vec3 offset = other->GetNode().Position() - position;
@@ -149,7 +155,7 @@ Vec3 NavAgent::Avoiding(Vec3 heading) const {
     const float strength = urgency * blockage * (hasRightOfWay ? kRightOfWaySwerve : kWidestSwerve);
     swerve += aside > 0 ? -strength : strength;
   }
-  return glm::normalize(heading + right * std::clamp(swerve, -kWidestSwerve, kWidestSwerve));
+  return Swerved(heading, std::clamp(swerve, -kWidestSwerve, kWidestSwerve));
 }
 
 void NavAgent::Face(Vec3 direction, float seconds) {
