@@ -4,7 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "full_island.h"
 #include "measuring.h"
-#include "world/camera_controller.h"
+#include "world/camera/camera_controller.h"
 
 namespace pluvenna {
 namespace {

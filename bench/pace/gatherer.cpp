@@ -1,29 +1,29 @@
 #include "pace/gatherer.h"
 
 #include "core/game_manager.h"
-#include "core/slime_ctrl.h"
-#include "core/speak_heart_ui.h"
+#include "core/slime/slime_ctrl.h"
+#include "core/slime/speak_heart_ui.h"
 #include "holders/data_manager.h"
 #include "pace/hands.h"
 #include "pace/outlook.h"
-#include "screens/arch_list.h"
-#include "screens/arch_ui.h"
-#include "screens/attendance_pop.h"
-#include "screens/away_pop.h"
-#include "screens/collection_button_ctrl.h"
-#include "screens/collection_ui.h"
-#include "screens/post_pop.h"
-#include "screens/pre_reward_pop.h"
-#include "screens/skill_button_list.h"
-#include "screens/skill_ui.h"
-#include "screens/store_rows.h"
-#include "screens/store_ui.h"
-#include "screens/upgrade_level_list.h"
+#include "screens/album/collection_button_ctrl.h"
+#include "screens/album/collection_ui.h"
+#include "screens/menu/skill_button_list.h"
+#include "screens/menu/skill_ui.h"
+#include "screens/menu/upgrade_level_list.h"
+#include "screens/rewards/arch_list.h"
+#include "screens/rewards/arch_ui.h"
+#include "screens/rewards/attendance_pop.h"
+#include "screens/rewards/away_pop.h"
+#include "screens/rewards/pre_reward_pop.h"
+#include "screens/settings/post_pop.h"
+#include "screens/store/store_rows.h"
+#include "screens/store/store_ui.h"
 #include "services/security_manager.h"
 #include "shell/result_pop.h"
 #include "shell/top_ui.h"
-#include "world/camera_controller.h"
-#include "world/photo_mode_ctrl.h"
+#include "world/camera/camera_controller.h"
+#include "world/photo/photo_mode_ctrl.h"
 
 namespace pluvenna {
 namespace {
@@ -69,8 +69,9 @@ SlimeCtrl* MissingSubject() {
     const std::vector<CollectionInfoData>& slots =
         DataManager::Instance->mSlimeData[slime.index].collectionData;
     for (int slot = 0; slot < std::ssize(slots); ++slot) {
-      if (IsPosingFor(slime, slots[slot]) && !HasPicture(slime.index, slot))
+      if (IsPosingFor(slime, slots[slot]) && !HasPicture(slime.index, slot)) {
         return Island().mSlimeCtrl.at(key);
+      }
     }
   }
   return nullptr;

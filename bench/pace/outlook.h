@@ -8,7 +8,7 @@
 #include "data/account_records.h"
 #include "data/game_records.h"
 #include "pace/diary.h"
-#include "screens/price.h"
+#include "screens/menu/price.h"
 
 namespace pluvenna {
 

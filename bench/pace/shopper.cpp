@@ -3,14 +3,14 @@
 #include "core/game_manager.h"
 #include "holders/data_manager.h"
 #include "pace/hands.h"
-#include "screens/background_level_ui.h"
-#include "screens/rides_ui.h"
-#include "screens/skill_level_list.h"
-#include "screens/skill_ui.h"
-#include "screens/slime_level_list.h"
-#include "screens/slime_level_ui.h"
-#include "screens/upgrade_level_list.h"
-#include "world/rainbow_tree_ctrl.h"
+#include "screens/menu/background_level_ui.h"
+#include "screens/menu/rides_ui.h"
+#include "screens/menu/skill_level_list.h"
+#include "screens/menu/skill_ui.h"
+#include "screens/menu/slime_level_list.h"
+#include "screens/menu/slime_level_ui.h"
+#include "screens/menu/upgrade_level_list.h"
+#include "world/effects/rainbow_tree_ctrl.h"
 
 namespace pluvenna {
 namespace {

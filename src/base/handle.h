@@ -54,10 +54,8 @@ class Handle {
 // requester goes through here.
 template <class Callback>
 auto Owned(const Tracked& owner, Callback callback) {
-  return [owner = Handle<const Tracked>(&owner), callback = std::move(callback)]<class... Args>(
-             Args&&... args) mutable
-    requires std::invocable<Callback&, Args...>
-  {
+  return [ owner = Handle<const Tracked>(&owner), callback = std::move(callback) ]<class... Args>(
+      Args && ... args) mutable requires std::invocable<Callback&, Args...> {
     if (owner) std::invoke(callback, std::forward<Args>(args)...);
   };
 }

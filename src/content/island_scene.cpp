@@ -25,7 +25,7 @@
 #include "holders/data_manager.h"
 #include "holders/design_tools.h"
 #include "world/batching_manager.h"
-#include "world/camera_controller.h"
+#include "world/camera/camera_controller.h"
 #include "world/pooling_manager.h"
 
 namespace pluvenna {

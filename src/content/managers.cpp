@@ -3,7 +3,7 @@
 #include "content/windows/stand_ins.h"
 #include "holders/save_manager.h"
 #include "platform/platform.h"
-#include "screens/collection_sprite_manager.h"
+#include "screens/album/collection_sprite_manager.h"
 #include "services/ads_manager.h"
 #include "services/iap_manager.h"
 #include "services/security_manager.h"

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "core/game_manager.h"
-#include "core/slime_ctrl.h"
+#include "core/slime/slime_ctrl.h"
 #include "data/reward_balance.h"
 #include "data/shuffle.h"
 #include "services/security_manager.h"
 #include "shell/top_ui.h"
-#include "world/building_ctrl.h"
+#include "world/objects/building_ctrl.h"
 
 namespace pluvenna {
 namespace {

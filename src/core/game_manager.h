@@ -239,7 +239,7 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   int GetNavLayer(NAV_LAYER_TYPE type) const;
   int GetAnimalNavLayer() const;
 
-  // The draws that vary how slimes look: core/slime_looks.cpp.
+  // The draws that vary how slimes look: core/slime/slime_looks.cpp.
 
   static std::string GetSlimeWalkType();
   static std::shared_ptr<const Material> GetSlimeMat(SLIME_TYPE type);
@@ -267,7 +267,7 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   static void PushLanguageSetting();
   static void PushLanguageClear();
 
-  // Photo mode: world/photo_mode.cpp.
+  // Photo mode: world/photo/photo_mode.cpp.
 
   // Ignored while photo mode is open.
   void PhotoModeOn(int slimeIndex, int collectionIndex);
@@ -291,7 +291,7 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void ServerConnCheckLoading(std::function<void(bool)> callback);
   void ServerConnCheck(std::function<void(bool)> callback);
   static Routine CheckInternetConnection(std::function<void(bool)> syncResult);
-  // See world/picture_fetch.h.
+  // See world/photo/picture_fetch.h.
   static Routine GetCollectionData(std::function<void(bool)> callback);
 
  private:

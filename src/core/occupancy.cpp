@@ -1,8 +1,8 @@
 #include "core/game_manager.h"
-#include "core/slime_ctrl.h"
+#include "core/slime/slime_ctrl.h"
 #include "holders/data_manager.h"
-#include "world/building_ctrl.h"
-#include "world/rides_ctrl.h"
+#include "world/objects/building_ctrl.h"
+#include "world/objects/rides_ctrl.h"
 
 namespace pluvenna {
 namespace {

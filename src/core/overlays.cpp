@@ -5,7 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
-#include "world/photo_mode_ctrl.h"
+#include "world/photo/photo_mode_ctrl.h"
 
 namespace pluvenna {
 

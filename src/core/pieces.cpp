@@ -6,9 +6,9 @@
 #include "core/random_position_group.h"
 #include "holders/data_manager.h"
 #include "services/security_manager.h"
-#include "world/activity_ctrl.h"
-#include "world/background_ctrl.h"
-#include "world/building_ctrl.h"
+#include "world/objects/activity_ctrl.h"
+#include "world/objects/background_ctrl.h"
+#include "world/objects/building_ctrl.h"
 
 namespace pluvenna {
 namespace {

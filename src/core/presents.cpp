@@ -3,8 +3,8 @@
 #include "holders/image_manager.h"
 #include "shell/in_game_canvas.h"
 #include "shell/present_ui.h"
+#include "world/offers/present_ctrl.h"
 #include "world/pooling_manager.h"
-#include "world/present_ctrl.h"
 
 namespace pluvenna {
 

@@ -1,15 +1,15 @@
 #include "core/game_manager.h"
-#include "core/slime_anim.h"
-#include "core/slime_ctrl.h"
-#include "core/speak_heart_ui.h"
-#include "core/speak_ui.h"
+#include "core/slime/slime_anim.h"
+#include "core/slime/slime_ctrl.h"
+#include "core/slime/speak_heart_ui.h"
+#include "core/slime/speak_ui.h"
 #include "holders/data_manager.h"
-#include "world/background_ctrl.h"
 #include "world/batching_manager.h"
-#include "world/building_ctrl.h"
-#include "world/camera_controller.h"
+#include "world/camera/camera_controller.h"
+#include "world/effects/rainbow_tree_ctrl.h"
+#include "world/objects/background_ctrl.h"
+#include "world/objects/building_ctrl.h"
 #include "world/pooling_manager.h"
-#include "world/rainbow_tree_ctrl.h"
 
 namespace pluvenna {
 namespace {

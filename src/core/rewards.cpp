@@ -6,8 +6,8 @@
 #include "holders/data_manager.h"
 #include "holders/image_manager.h"
 #include "platform/platform.h"
-#include "screens/skill_ui.h"
-#include "screens/store_ui.h"
+#include "screens/menu/skill_ui.h"
+#include "screens/store/store_ui.h"
 #include "services/ads_manager.h"
 #include "services/iap_manager.h"
 #include "services/security_manager.h"
@@ -18,9 +18,13 @@
 namespace pluvenna {
 namespace {
 
-const UpgradeInfoData& AdUpgrade(int row) { return DataManager::Instance->mUpgradeBlanceData[row].skill.front(); }
+const UpgradeInfoData& AdUpgrade(int row) {
+  return DataManager::Instance->mUpgradeBlanceData[row].skill.front();
+}
 const StoreInfoData& StoreRow(int index) { return DataManager::Instance->mStoreBalanceData.data.at(index); }
-const PackageInfoData& Package(int index) { return DataManager::Instance->mPackageBalanceData.data.at(index); }
+const PackageInfoData& Package(int index) {
+  return DataManager::Instance->mPackageBalanceData.data.at(index);
+}
 
 // What follows every ad: a notice if none could be shown, or else its counts and then `reward`.
 AdsManager::Callback AfterAd(GameManager& game, std::function<void()> reward) {
@@ -91,12 +95,15 @@ Cost GameManager::GetPackageHearts(int multiplier) const {
 
 std::string GameManager::ReturnPackageDesc(int index, int arryIndex) const {
   const StoreRewardData& reward = Package(index).reward.at(arryIndex);
-  return reward.type == STOREREWARD_TYPE::HEART ? GetPackageHearts(reward.value).text() : std::to_string(reward.value);
+  return reward.type == STOREREWARD_TYPE::HEART ? GetPackageHearts(reward.value).text()
+                                                : std::to_string(reward.value);
 }
 
 Vec2 GameManager::GetPackageIconSize(int index) { return Vec2(Package(index).sizeX, Package(index).sizeY); }
 
-std::string GameManager::GetPackageButtonValue(int index) { return Format("{0:#,##0}", Package(index).koMoney); }
+std::string GameManager::GetPackageButtonValue(int index) {
+  return Format("{0:#,##0}", Package(index).koMoney);
+}
 
 const Sprite& GameManager::GetGoodsIcon(GOODS_TYPE type) {
   return type == GOODS_TYPE::CASH ? ImageManager::Instance->cashIcon : ImageManager::Instance->heartIcon;

@@ -3,16 +3,16 @@
 #include <utility>
 
 #include "core/game_manager.h"
-#include "core/slime_ctrl.h"
+#include "core/slime/slime_ctrl.h"
 #include "holders/data_manager.h"
 #include "platform/platform.h"
-#include "screens/skill_button_list.h"
-#include "screens/skill_ui.h"
+#include "screens/menu/skill_button_list.h"
+#include "screens/menu/skill_ui.h"
 #include "services/security_manager.h"
 #include "shell/main_ui.h"
 #include "world/audio_manager.h"
-#include "world/camera_controller.h"
-#include "world/effect_manager.h"
+#include "world/camera/camera_controller.h"
+#include "world/effects/effect_manager.h"
 
 namespace pluvenna {
 namespace {

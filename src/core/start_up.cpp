@@ -9,7 +9,7 @@
 #include "holders/save_extension.h"
 #include "holders/save_manager.h"
 #include "platform/platform.h"
-#include "screens/attendance_pop.h"
+#include "screens/rewards/attendance_pop.h"
 #include "services/iap_manager.h"
 #include "services/intro_manager.h"
 #include "services/loading_canvas.h"
@@ -21,8 +21,8 @@
 #include "shell/tutorial_ui.h"
 #include "world/audio_manager.h"
 #include "world/batching_manager.h"
-#include "world/effect_manager.h"
-#include "world/paper_items.h"
+#include "world/effects/effect_manager.h"
+#include "world/offers/paper_items.h"
 #include "world/pooling_manager.h"
 
 namespace pluvenna {

@@ -108,8 +108,9 @@ glm::ivec2 Display::ScreenSize() const {
 }
 
 Display::Resources& Display::GetResources() {
-  if (!window && !offscreenSurface)
+  if (!window && !offscreenSurface) {
     offscreenSurface = std::make_unique<GlSurface>(GlSurface::Kind::Offscreen);
+  }
   if (!resources) resources = std::make_unique<Resources>();
   return *resources;
 }

@@ -40,8 +40,9 @@ GlTexture::GlTexture(const Texture& original) {
 
 void GlTexture::Bind(const Texture& original) {
   glBindTexture(GL_TEXTURE_2D, texture);
-  for (auto& [block, corner] : original.TakeChanges())
+  for (auto& [block, corner] : original.TakeChanges()) {
     Upload(std::move(block), corner, original.GetSampling());
+  }
 }
 
 void TextureCache::Bind(const TexturePtr& texture, int unit) {

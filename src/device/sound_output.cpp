@@ -119,8 +119,9 @@ std::unique_ptr<SoundOutput> SoundOutput::Open(Destination destination) {
   const bool toMemory = destination == Destination::Memory;
   auto state = std::make_unique<State>();
   state->device.reset(toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
-  if (state->device)
+  if (state->device) {
     state->context.reset(alcCreateContext(state->device.get(), toMemory ? kMemoryFormat : nullptr));
+  }
   if (!state->context) {
     LogWarning("No sound device was found, so the game is silent.");
     return nullptr;

@@ -4,9 +4,9 @@
 #include "core/random_position_group.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "holders/ride_script.h"
-#include "world/activity_ctrl.h"
-#include "world/building_ctrl.h"
-#include "world/camera_ctrl.h"
+#include "world/camera/camera_ctrl.h"
+#include "world/objects/activity_ctrl.h"
+#include "world/objects/building_ctrl.h"
 
 namespace pluvenna {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/slime_anim.h"
+#include "core/slime/slime_anim.h"
 #include "engine/scene/component.h"
 #include "shell/fade_in_out.h"
 

@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "services/deployment.h"
 #include "services/server_request.h"
-#include "world/picture_files.h"
+#include "world/photo/picture_files.h"
 
 namespace pluvenna {
 namespace {

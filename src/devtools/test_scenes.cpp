@@ -4,7 +4,7 @@
 #include "content/kit/kit.h"
 #include "content/slimes/slime_rig.h"
 #include "content/ui/windows.h"
-#include "core/slime_setting.h"
+#include "core/slime/slime_setting.h"
 #include "devtools/gizmos.h"
 #include "devtools/probes.h"
 #include "devtools/test_manager.h"

@@ -72,8 +72,9 @@ WebReply Route(const ServerContext& context, const WebRequest& request) {
   for (const Endpoint& endpoint : Endpoints()) {
     if (request.path == endpoint.name) return ServeEndpoint(context, request, endpoint);
   }
-  if (const auto name = ObjectName(request.path, context.options))
+  if (const auto name = ObjectName(request.path, context.options)) {
     return ServePicture(context, request, *name);
+  }
   return {HttpStatus::NotFound};
 }
 

@@ -6,7 +6,7 @@
 #include "base/random.h"
 #include "base/version.h"
 #include "core/game_manager.h"
-#include "core/slime_ctrl.h"
+#include "core/slime/slime_ctrl.h"
 #include "data/shuffle.h"
 #include "data/string_data.h"
 #include "engine/animation/animation.h"
@@ -19,7 +19,7 @@
 #include "services/security_manager.h"
 #include "shell/fade_behaviour.h"
 #include "shell/vell_text.h"
-#include "world/picture_fetch.h"
+#include "world/photo/picture_fetch.h"
 
 namespace pluvenna {
 namespace {

@@ -4,12 +4,12 @@
 #include "core/game_manager.h"
 #include "holders/save_extension.h"
 #include "platform/platform.h"
-#include "screens/arch_ui.h"
-#include "screens/background_level_ui.h"
-#include "screens/rides_ui.h"
-#include "screens/skill_ui.h"
-#include "screens/slime_level_ui.h"
-#include "screens/store_ui.h"
+#include "screens/menu/background_level_ui.h"
+#include "screens/menu/rides_ui.h"
+#include "screens/menu/skill_ui.h"
+#include "screens/menu/slime_level_ui.h"
+#include "screens/rewards/arch_ui.h"
+#include "screens/store/store_ui.h"
 
 namespace pluvenna {
 namespace {

@@ -1,15 +1,15 @@
 #include "shell/in_game_canvas.h"
 
 #include "core/game_manager.h"
-#include "core/slime_ctrl.h"
-#include "core/speak_heart_ui.h"
-#include "core/speak_ui.h"
+#include "core/slime/slime_ctrl.h"
+#include "core/slime/speak_heart_ui.h"
+#include "core/slime/speak_ui.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "shell/present_ui.h"
-#include "world/camera_controller.h"
-#include "world/present_ctrl.h"
+#include "world/camera/camera_controller.h"
+#include "world/offers/present_ctrl.h"
 
 namespace pluvenna {
 

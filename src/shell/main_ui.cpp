@@ -6,14 +6,14 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/image.h"
 #include "holders/image_manager.h"
-#include "screens/background_level_ui.h"
-#include "screens/rides_ui.h"
-#include "screens/skill_ui.h"
-#include "screens/slime_level_ui.h"
+#include "screens/menu/background_level_ui.h"
+#include "screens/menu/rides_ui.h"
+#include "screens/menu/skill_ui.h"
+#include "screens/menu/slime_level_ui.h"
 #include "services/security_manager.h"
 #include "shell/vell_text.h"
 #include "world/audio_manager.h"
-#include "world/camera_controller.h"
+#include "world/camera/camera_controller.h"
 
 namespace pluvenna {
 namespace {

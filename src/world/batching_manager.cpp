@@ -1,13 +1,13 @@
 #include "world/batching_manager.h"
 
 #include "core/game_manager.h"
-#include "core/slime_ctrl.h"
+#include "core/slime/slime_ctrl.h"
 #include "engine/graphics/mesh_combiner.h"
 #include "services/security_manager.h"
-#include "world/background_ctrl.h"
-#include "world/building_ctrl.h"
-#include "world/rides_ctrl.h"
-#include "world/water_property_block_setter.h"
+#include "world/objects/background_ctrl.h"
+#include "world/objects/building_ctrl.h"
+#include "world/objects/rides_ctrl.h"
+#include "world/objects/water_property_block_setter.h"
 
 namespace pluvenna {
 namespace {

@@ -52,8 +52,9 @@ TEST(Decimal, RefusesWhatItCannotHold) {
   EXPECT_THROW(Exactly(kLargest) * 2, std::overflow_error);
   EXPECT_THROW(Exactly(kLargest) / Exactly("0.1"), std::overflow_error);
   EXPECT_THROW(Decimal(1) / 0, std::domain_error);
-  for (const double number : {1e29, -HUGE_VAL, std::nan("")})
+  for (const double number : {1e29, -HUGE_VAL, std::nan("")}) {
     EXPECT_THROW(Decimal{number}, std::overflow_error);
+  }
   for (const char* text : {"", "-", ".", "1.2.3", "1e", "1e99", "12a", "79228162514264337593543950336"}) {
     EXPECT_FALSE(Decimal::Parse(text)) << text;
   }

@@ -6,8 +6,8 @@
 #include "content/activities/repertoire.h"
 #include "content/island/map.h"
 #include "content/slimes/slime_rig.h"
-#include "core/slime_anim.h"
-#include "core/slime_setting.h"
+#include "core/slime/slime_anim.h"
+#include "core/slime/slime_setting.h"
 #include "data/balance_tables.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/engine.h"
@@ -41,8 +41,9 @@ TEST(Activities, OfferEveryPictureOfThePhotoBookAtEverySpot) {
   for (const SlimeBalanceData& kind : ShippedBalanceTables().mSlimeData) {
     for (const CollectionInfoData& slot : kind.collectionData) {
       for (size_t i = 0; i < map::kSpots.size(); ++i) {
-        if (slot.type != COLLECTION_TYPE::ACTIVITY || slot.backgroundIndex != map::kSpots[i].activity)
+        if (slot.type != COLLECTION_TYPE::ACTIVITY || slot.backgroundIndex != map::kSpots[i].activity) {
           continue;
+        }
         EXPECT_LT(slot.activityIndex, std::ssize(SpotRepertoires()[i].clips)) << kind.enName;
       }
     }

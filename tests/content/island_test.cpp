@@ -8,7 +8,7 @@
 #include "content/kit/curves.h"
 #include "core/nav_layer.h"
 #include "engine/navigation/nav_mesh.h"
-#include "world/camera_controller.h"
+#include "world/camera/camera_controller.h"
 
 namespace pluvenna {
 namespace {
@@ -45,7 +45,9 @@ std::optional<Vec3> FirstHit(const Ray& ray, int level = map::kPieceCount - 1) {
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
       Vec2 weights{};
       float distance = 0;
-      if (glm::intersectRayTriangle(ray.origin, ray.direction, corner(i), corner(i + 1), corner(i + 2), weights, distance) && distance > 0) {
+      if (glm::intersectRayTriangle(ray.origin, ray.direction, corner(i), corner(i + 1), corner(i + 2),
+                                    weights, distance) &&
+          distance > 0) {
         nearest = std::min(nearest, distance);
       }
     }
@@ -86,7 +88,9 @@ TEST(Island, WalkableGroundIsSeenAndConnectedAtEveryLevel) {
     const auto corner = [&](size_t offset) { return walkable.vertices[walkable.indices[i + offset]]; };
     const Vec3 centre = Navigation().SamplePosition((corner(0) + corner(1) + corner(2)) / 3.0f, 1).value();
     int level = 0;
-    while (level < map::kPieceCount - 1 && !Navigation().SamplePosition(centre, 0.01f, OpenUpTo(level))) ++level;
+    while (level < map::kPieceCount - 1 && !Navigation().SamplePosition(centre, 0.01f, OpenUpTo(level))) {
+      ++level;
+    }
     SCOPED_TRACE(fmt::format("{} at level {}", Text(centre), level));
     EXPECT_TRUE(Navigation().Connects(home, centre, OpenUpTo(level)));
 
@@ -114,14 +118,16 @@ TEST(Island, SceneryHidesNoSpotRidePresentOrTheTree) {
     if (spot.activity == 0) watch("swimmer", 0, spot.Ahead(map::kSwimDistance) - kUp * map::kPondDrop, 0.5f);
     if (spot.activity == 4) watch("catch", 4, spot.Ahead(1.8f) - kUp * map::kLakeDrop, 0.5f);
   }
-  for (int ride = 0; ride < std::ssize(map::kRidePads); ++ride) watch("ride", ride, map::kRidePads[ride], 1.3f);
+  for (int ride = 0; ride < std::ssize(map::kRidePads); ++ride) {
+    watch("ride", ride, map::kRidePads[ride], 1.3f);
+  }
   for (Vec3 present : map::kPresents) watch("present", 0, present, 0.4f);
   watch("tree", 0, map::kTreeBase + kUp * 0.3f, 2);
 
-  
   for (const auto& [name, piece, position] : places) {
     const std::optional<Vec3> hit = FirstHit({position, toCamera});
-    EXPECT_FALSE(hit) << name << " of piece " << piece << " at " << Text(position) << " is behind " << Text(*hit);
+    EXPECT_FALSE(hit) << name << " of piece " << piece << " at " << Text(position) << " is behind "
+                      << Text(*hit);
   }
 }
 

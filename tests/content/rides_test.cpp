@@ -3,8 +3,8 @@
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
 #include "player/player.h"
-#include "world/building_ctrl.h"
-#include "world/rides_ctrl.h"
+#include "world/objects/building_ctrl.h"
+#include "world/objects/rides_ctrl.h"
 
 namespace pluvenna {
 namespace {

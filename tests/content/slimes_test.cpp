@@ -8,8 +8,8 @@
 #include "content/slimes/slime_icons.h"
 #include "content/slimes/slime_model.h"
 #include "content/slimes/slime_rig.h"
-#include "core/slime_anim.h"
-#include "core/slime_setting.h"
+#include "core/slime/slime_anim.h"
+#include "core/slime/slime_setting.h"
 #include "data/balance_tables.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
@@ -28,8 +28,9 @@ TEST(SlimeModels, AreSoundAndTogetherFitTheWideViewsBudget) {
     const SlimeModel& model = SlimeModelOf(kind);
     farTriangles += model.farMesh->TriangleCount();
     for (const MeshPtr& mesh : {model.nearMesh, model.farMesh}) {
-      for (const Vertex& vertex : mesh->vertices)
+      for (const Vertex& vertex : mesh->vertices) {
         ASSERT_TRUE(IsFinite(vertex.position) && IsFinite(vertex.normal));
+      }
       ASSERT_EQ(mesh->blendShapes.size(), kFaceShapeCount);
       EXPECT_FALSE(mesh->blendShapes.front().offsets.empty()) << "it cannot blink";
     }
@@ -97,8 +98,9 @@ TEST(SlimeClips, LoopWithoutAJump) {
     if (!clip.loop) continue;
     for (const Clip::TransformTrack& track : clip.transformTracks) {
       // A hand that is back inside the body cannot be seen.
-      if (track.target == rig::NameOf(rig::kLeftHand) || track.target == rig::NameOf(rig::kRightHand))
+      if (track.target == rig::NameOf(rig::kLeftHand) || track.target == rig::NameOf(rig::kRightHand)) {
         continue;
+      }
       EXPECT_LT(glm::distance(track.curve.At(0), track.curve.At(clip.length)), 0.02f)
           << clip.name << " " << track.target;
     }

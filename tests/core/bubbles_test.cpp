@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
-#include "core/slime_ctrl.h"
-#include "core/speak_heart_ui.h"
-#include "core/speak_ui.h"
+#include "core/slime/slime_ctrl.h"
+#include "core/slime/speak_heart_ui.h"
+#include "core/slime/speak_ui.h"
 #include "data/string_data.h"
 #include "engine/input/input.h"
 #include "engine/ui/placement.h"
 #include "player/island_test.h"
 #include "shell/vell_text.h"
-#include "world/camera_controller.h"
+#include "world/camera/camera_controller.h"
 
 namespace pluvenna {
 namespace {

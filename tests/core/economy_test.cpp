@@ -1,8 +1,8 @@
-#include "core/slime_ctrl.h"
+#include "core/slime/slime_ctrl.h"
 #include "player/island_test.h"
 #include "shell/badge_manager.h"
-#include "world/background_ctrl.h"
-#include "world/camera_controller.h"
+#include "world/camera/camera_controller.h"
+#include "world/objects/background_ctrl.h"
 
 namespace pluvenna {
 namespace {

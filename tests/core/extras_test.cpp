@@ -1,15 +1,15 @@
 // The operations that no flow of the game calls, run against the real scene.
-#include "core/slime_ctrl.h"
-#include "core/slime_move_ctrl.h"
+#include "core/slime/slime_ctrl.h"
+#include "core/slime/slime_move_ctrl.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "player/island_test.h"
-#include "world/building_ctrl.h"
-#include "world/camera_controller.h"
-#include "world/rainbow_tree_ctrl.h"
+#include "world/camera/camera_controller.h"
+#include "world/effects/rainbow_tree_ctrl.h"
+#include "world/objects/building_ctrl.h"
 
 namespace pluvenna {
 namespace {

@@ -1,11 +1,11 @@
 #include "core/dispatcher.h"
-#include "core/slime_ctrl.h"
+#include "core/slime/slime_ctrl.h"
 #include "player/island_test.h"
-#include "screens/away_pop.h"
-#include "screens/skill_ui.h"
+#include "screens/menu/skill_ui.h"
+#include "screens/rewards/away_pop.h"
 #include "shell/badge_manager.h"
 #include "shell/main_ui.h"
-#include "world/present_ctrl.h"
+#include "world/offers/present_ctrl.h"
 
 namespace pluvenna {
 namespace {

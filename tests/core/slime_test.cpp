@@ -4,18 +4,18 @@
 
 #include "core/game_manager.h"
 #include "core/nav_layer.h"
-#include "core/slime_ctrl.h"
-#include "core/slime_setting.h"
+#include "core/slime/slime_ctrl.h"
+#include "core/slime/slime_setting.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "holders/data_manager.h"
 #include "player/player.h"
-#include "screens/collection_button_ctrl.h"
+#include "screens/album/collection_button_ctrl.h"
 #include "services/security_manager.h"
-#include "world/activity_ctrl.h"
-#include "world/building_ctrl.h"
-#include "world/camera_controller.h"
+#include "world/camera/camera_controller.h"
+#include "world/objects/activity_ctrl.h"
+#include "world/objects/building_ctrl.h"
 
 namespace pluvenna {
 namespace {

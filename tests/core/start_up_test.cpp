@@ -1,12 +1,12 @@
-#include "core/slime_ctrl.h"
+#include "core/slime/slime_ctrl.h"
 #include "engine/audio/audio_source.h"
 #include "player/island_test.h"
-#include "screens/attendance_pop.h"
+#include "screens/rewards/attendance_pop.h"
 #include "shell/language_manager.h"
-#include "world/activity_ctrl.h"
 #include "world/audio_manager.h"
-#include "world/paper_items.h"
-#include "world/present_ctrl.h"
+#include "world/objects/activity_ctrl.h"
+#include "world/offers/paper_items.h"
+#include "world/offers/present_ctrl.h"
 
 namespace pluvenna {
 namespace {

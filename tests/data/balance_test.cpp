@@ -34,8 +34,9 @@ TEST(BalanceTables, ThePhotoBookAsksForEveryAnimationAndEveryRide) {
   for (const SlimeBalanceData& kind : ShippedBalanceTables().mSlimeData) {
     for (const CollectionInfoData& slot : kind.collectionData) {
       if (slot.type == COLLECTION_TYPE::RIDES) rides.insert(slot.ridesIndex);
-      if (slot.type == COLLECTION_TYPE::ACTIVITY)
+      if (slot.type == COLLECTION_TYPE::ACTIVITY) {
         animations.emplace(slot.backgroundIndex, slot.activityIndex);
+      }
     }
   }
   EXPECT_EQ(animations.size(), 21u);

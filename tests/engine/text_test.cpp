@@ -32,8 +32,9 @@ TEST(RichText, TagsNestAndAnythingElseIsText) {
   EXPECT_EQ(letters[3].color, letters[1].color);
   EXPECT_FALSE(letters[3].size || letters[4].color);
 
-  for (const char* text : {">_<", "<color=#12>", "<color=red", "<size=>", "1 < 2 > 0"})
+  for (const char* text : {">_<", "<color=#12>", "<color=red", "<size=>", "1 < 2 > 0"}) {
     EXPECT_EQ(WithoutTags(text), text);
+  }
   EXPECT_EQ(ParseRichText("a\xFF\xEA\xB0z\xEA").size(), 2u);
 }
 

@@ -257,8 +257,9 @@ TEST_F(Ui, AFrameThatIsTooMuchForTheAtlasIsStillDrawnWhole) {
 TEST_F(Ui, OnlyLabelsThatCanBeSeenAreReported) {
   ScrollList& list = AddList();
   const auto rows = list.content->GetNode().Children();
-  for (const int row : {0, 1, 2, 5})
+  for (const int row : {0, 1, 2, 5}) {
     rows[row]->Add<Text>().SetText(fmt::format("<color=red>{}</color>", row));
+  }
   rows[0]->Get<Text>()->CrossFadeAlpha(0, 0.5f);
   rows[1]->Add<CanvasGroup>().alpha = 0;
   Run(15);

@@ -30,8 +30,9 @@ void MakeFull(SavedGame& game, SecurityData& account) {
   const BalanceTables& tables = ShippedBalanceTables();
   MakeRich(game, account);
   game.user.backgroundlevel = kBackgroundCount - 1;
-  for (const SlimeBalanceData& kind : tables.mSlimeData)
+  for (const SlimeBalanceData& kind : tables.mSlimeData) {
     game.slimes.data.Add(KeyOf(kind.index), GrownSlime(kind.index));
+  }
   account.buildComplete.fill(true);
   account.skillLevel.fill(1);
 }

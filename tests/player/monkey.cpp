@@ -103,8 +103,9 @@ class Monkey {
     if (!IslandIsRunning()) return TapAnywhere();
     std::optional<Vec2> point = ReachOffer(random.Pick(kOffers));
     const Table<SlimeData>& slimes = GameManager::Instance->mSlime.data;
-    if (!slimes.empty() && (!point || random.Int(0, 3) > 0))
+    if (!slimes.empty() && (!point || random.Int(0, 3) > 0)) {
       point = ReachSlime(random.Pick(slimes).second.index);
+    }
     Jab(point.value_or(AnyPoint()));
   }
 

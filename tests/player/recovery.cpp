@@ -19,7 +19,7 @@
 #include "services/server_loading_ui.h"
 #include "shell/fade_behaviour.h"
 #include "shell/main_ui.h"
-#include "world/camera_controller.h"
+#include "world/camera/camera_controller.h"
 
 namespace pluvenna {
 namespace {

@@ -32,8 +32,9 @@ std::function<bool()> TakeCondition(Words& words) {
   if (words.Accept("node")) return [path = words.Word()] { return ReachButton(path).has_value(); };
   if (words.Accept("slime")) return [kind = words.Number()] { return ReachSlime(kind).has_value(); };
   if (words.Accept("offer")) return [name = words.Word()] { return ReachOffer(name).has_value(); };
-  if (words.Accept("state"))
+  if (words.Accept("state")) {
     return [text = words.Word()] { return StateOfTheGame().find(text) != text.npos; };
+  }
   return [text = words.Word()] { return TextIsVisible(text); };
 }
 

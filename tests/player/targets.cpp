@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/game_manager.h"
-#include "core/slime_ctrl.h"
-#include "core/speak_heart_ui.h"
+#include "core/slime/slime_ctrl.h"
+#include "core/slime/speak_heart_ui.h"
 #include "data/slime_utility.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
@@ -15,7 +15,7 @@
 #include "engine/ui/text.h"
 #include "player/player.h"
 #include "services/security_manager.h"
-#include "world/floating_offer.h"
+#include "world/offers/floating_offer.h"
 
 namespace pluvenna {
 namespace {
@@ -47,8 +47,9 @@ std::vector<Button*> ButtonsAt(std::string_view path) {
   std::vector<Button*> found;
   for (const Node* root : {&Engine::Instance->Scene(), &Engine::Instance->Persistent()}) {
     for (Button* button : root->GetAllInChildren<Button>()) {
-      if (button->GetNode().ActiveInHierarchy() && LiesOnPath(button->GetNode(), path))
+      if (button->GetNode().ActiveInHierarchy() && LiesOnPath(button->GetNode(), path)) {
         found.push_back(button);
+      }
     }
   }
   return found;

@@ -3,10 +3,10 @@
 #include "base/enum_names.h"
 #include "content/island/map.h"
 #include "core/game_manager.h"
-#include "core/slime_ctrl.h"
+#include "core/slime/slime_ctrl.h"
 #include "engine/navigation/nav_surface.h"
 #include "player/player.h"
-#include "world/building_ctrl.h"
+#include "world/objects/building_ctrl.h"
 
 namespace pluvenna {
 namespace {
@@ -36,8 +36,9 @@ void InspectFooting(const SlimeCtrl& slime) {
 
 void InspectSeats(const BuildingCtrl& ride) {
   for (const BuildingOrder& seat : ride.order) {
-    if (seat.parent->Children().size() > 1)
+    if (seat.parent->Children().size() > 1) {
       throw PlayError("two slimes share a seat of ride " + ride.strIndex);
+    }
   }
 }
 

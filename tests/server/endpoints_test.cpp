@@ -131,8 +131,9 @@ TEST_F(EndpointsTest, TheOperatorCanDemandAnUpdateOrClose) {
 TEST_F(EndpointsTest, ALargeSaveComesBackUnchangedAndABrokenOneReplacesNothing) {
   EXPECT_NE(guest.Post<LoadInfoData>(ServerData::GAME_LOAD).item.resultCode, "000");
   std::string slimes;
-  while (slimes.size() < 200'000)
+  while (slimes.size() < 200'000) {
     slimes += fmt::format(R"({{"슬라임 {}":"a+b&c=%41 \u003C😀"}})", slimes.size());
+  }
   EXPECT_EQ(guest.Post<SaveInfoData>(ServerData::GAME_SAVE, Slots(slimes)).item.saveTime,
             "2030-06-03 12:00:00");
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "core/game_manager.h"
-#include "core/slime_ctrl.h"
+#include "core/slime/slime_ctrl.h"
 #include "data/string_data.h"
 #include "engine/audio/audio_source.h"
 #include "player/player.h"

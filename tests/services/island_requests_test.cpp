@@ -9,12 +9,12 @@
 #include "holders/save_manager.h"
 #include "player/player.h"
 #include "protocol/server_data.h"
-#include "screens/collection_sprite_manager.h"
+#include "screens/album/collection_sprite_manager.h"
 #include "services/security_manager.h"
 #include "services/server_loading_ui.h"
 #include "support/stub_server.h"
 #include "support/wire_member.h"
-#include "world/picture_files.h"
+#include "world/photo/picture_files.h"
 
 namespace pluvenna {
 namespace {

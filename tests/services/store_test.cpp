@@ -2,16 +2,16 @@
 #include "platform/receipts.h"
 #include "player/island_test.h"
 #include "player/targets.h"
-#include "screens/away_pop.h"
-#include "screens/paper_button_ctrl.h"
-#include "screens/paper_pop.h"
-#include "screens/pre_reward_pop.h"
-#include "screens/present_pop.h"
+#include "screens/rewards/away_pop.h"
+#include "screens/rewards/paper_button_ctrl.h"
+#include "screens/rewards/paper_pop.h"
+#include "screens/rewards/pre_reward_pop.h"
+#include "screens/rewards/present_pop.h"
 #include "services/ads_manager.h"
 #include "services/iap_manager.h"
 #include "shell/vell_text.h"
-#include "world/camera_controller.h"
-#include "world/present_ctrl.h"
+#include "world/camera/camera_controller.h"
+#include "world/offers/present_ctrl.h"
 
 namespace pluvenna {
 namespace {

@@ -1,12 +1,12 @@
 #include "engine/graphics/camera.h"
 
-#include "core/slime_ctrl.h"
+#include "core/slime/slime_ctrl.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "player/island_test.h"
 #include "player/targets.h"
-#include "world/camera_controller.h"
-#include "world/camera_ctrl.h"
+#include "world/camera/camera_controller.h"
+#include "world/camera/camera_ctrl.h"
 
 namespace pluvenna {
 namespace {

@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "core/game_manager.h"
-#include "core/slime_ctrl.h"
+#include "core/slime/slime_ctrl.h"
 #include "engine/graphics/lighting.h"
 #include "engine/ui/rect_transform.h"
 #include "player/player.h"
 #include "player/sound_log.h"
-#include "world/effect_manager.h"
-#include "world/heart_effects.h"
-#include "world/pooled_effects.h"
-#include "world/rainbow_tree_ctrl.h"
+#include "world/effects/effect_manager.h"
+#include "world/effects/heart_effects.h"
+#include "world/effects/pooled_effects.h"
+#include "world/effects/rainbow_tree_ctrl.h"
 
 namespace pluvenna {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/animation/animation.h"
 #include "engine/scene/engine.h"
-#include "world/animation_event_ctrl.h"
-#include "world/drag_rotate_ctrl.h"
-#include "world/rotate_object.h"
+#include "world/objects/animation_event_ctrl.h"
+#include "world/objects/drag_rotate_ctrl.h"
+#include "world/objects/rotate_object.h"
 
 namespace pluvenna {
 namespace {

@@ -6,11 +6,11 @@
 #include "holders/data_manager.h"
 #include "player/player.h"
 #include "player/sound_log.h"
-#include "world/effect_manager.h"
-#include "world/pooled_effects.h"
-#include "world/rain_effect_ctrl.h"
-#include "world/shooting_star_effect_ctrl.h"
-#include "world/wind_light_effect_ctrl.h"
+#include "world/effects/effect_manager.h"
+#include "world/effects/pooled_effects.h"
+#include "world/effects/rain_effect_ctrl.h"
+#include "world/effects/shooting_star_effect_ctrl.h"
+#include "world/effects/wind_light_effect_ctrl.h"
 
 namespace pluvenna {
 namespace {

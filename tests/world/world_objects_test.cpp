@@ -1,14 +1,14 @@
-#include "core/slime_ctrl.h"
+#include "core/slime/slime_ctrl.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/mesh_combiner.h"
 #include "engine/navigation/nav_surface.h"
 #include "player/island_test.h"
-#include "world/activity_ctrl.h"
 #include "world/audio_manager.h"
-#include "world/background_ctrl.h"
 #include "world/batching_manager.h"
-#include "world/building_ctrl.h"
-#include "world/pot_result_ctrl.h"
+#include "world/effects/pot_result_ctrl.h"
+#include "world/objects/activity_ctrl.h"
+#include "world/objects/background_ctrl.h"
+#include "world/objects/building_ctrl.h"
 
 namespace pluvenna {
 namespace {

@@ -3,7 +3,7 @@
 #include "content/activities/repertoire.h"
 #include "content/island/map.h"
 #include "core/game_manager.h"
-#include "world/background_ctrl.h"
+#include "world/objects/background_ctrl.h"
 
 namespace pluvenna {
 namespace {

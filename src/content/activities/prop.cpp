@@ -4,7 +4,7 @@
 
 #include "content/activities/prop_models.h"
 #include "content/slimes/slime_rig.h"
-#include "core/slime_setting.h"
+#include "core/slime/slime_setting.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 

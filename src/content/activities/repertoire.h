@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/clip.h"
-#include "world/activity_ctrl.h"
+#include "world/objects/activity_ctrl.h"
 
 namespace pluvenna {
 

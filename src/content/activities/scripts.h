@@ -4,7 +4,7 @@
 #pragma once
 
 #include "content/slimes/choreography.h"
-#include "core/slime_anim.h"
+#include "core/slime/slime_anim.h"
 
 namespace pluvenna::scripts {
 

@@ -1,7 +1,7 @@
 #include "content/effects/effect_kit.h"
 #include "content/effects/spectacles.h"
 #include "content/kit/kit.h"
-#include "world/wind_light_effect_ctrl.h"
+#include "world/effects/wind_light_effect_ctrl.h"
 
 namespace pluvenna {
 namespace {

@@ -3,7 +3,7 @@
 #include "content/effects/effect_kit.h"
 #include "content/kit/kit.h"
 #include "engine/animation/animation.h"
-#include "world/pooled_effects.h"
+#include "world/effects/pooled_effects.h"
 
 namespace pluvenna {
 namespace {

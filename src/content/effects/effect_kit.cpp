@@ -6,7 +6,7 @@
 #include "engine/animation/animation.h"
 #include "engine/graphics/geometry.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
-#include "world/camera_controller.h"
+#include "world/camera/camera_controller.h"
 
 namespace pluvenna::effects {
 namespace {

@@ -7,8 +7,8 @@
 #include "content/kit/palette.h"
 #include "core/game_manager.h"
 #include "engine/ui/image.h"
-#include "world/effect_manager.h"
-#include "world/heart_effects.h"
+#include "world/effects/effect_manager.h"
+#include "world/effects/heart_effects.h"
 #include "world/pooling_manager.h"
 
 namespace pluvenna {
@@ -73,8 +73,9 @@ void BuildHeartEffects(Node& root, Node& bubbleCanvas, RectTransform& heartCount
   }
   for (int i = 0; i < kHeartEffectCount; ++i) {
     HeartEffectCtrl& effect = AddSparkleEffect<HeartEffectCtrl>(bubbleCanvas, "heartEffect");
-    for (const float size : kHeartSizes)
+    for (const float size : kHeartSizes) {
       effect.heartRect.push_back(&AddPiece(effect.GetNode(), "heart", size, kWhite));
+    }
     manager.mHeartEffectCtrl.push_back(&effect);
   }
 }

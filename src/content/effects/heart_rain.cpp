@@ -4,7 +4,7 @@
 #include "content/effects/spectacles.h"
 #include "content/island/map.h"
 #include "content/kit/kit.h"
-#include "world/rain_effect_ctrl.h"
+#include "world/effects/rain_effect_ctrl.h"
 
 namespace pluvenna {
 namespace {

@@ -8,7 +8,7 @@
 #include "content/kit/understudy.h"
 #include "engine/animation/animation.h"
 #include "engine/graphics/contact_shadow.h"
-#include "world/rainbow_tree_ctrl.h"
+#include "world/effects/rainbow_tree_ctrl.h"
 
 namespace pluvenna {
 namespace {

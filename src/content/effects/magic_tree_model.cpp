@@ -6,7 +6,7 @@
 #include "content/kit/kit.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
-#include "world/rainbow_tree_ctrl.h"
+#include "world/effects/rainbow_tree_ctrl.h"
 
 namespace pluvenna {
 namespace {
@@ -71,9 +71,9 @@ Shape Trunk(bool fine) {
   strand.push_back(Euler(0, -300, 0) * Vec3(0.65f, 3.1f, 0));
   const auto radius = [](float t) { return Lerp(0.1f, 0.26f, t * 5) - 0.16f * t; };
   const std::vector<Vec3> course{{0, 1.6f, 0}, {0.55f, 2.1f, 0}, {1.1f, 2.3f, 0}, {1.5f, 2.8f, 0}};
-  const Shape bough =
-      TaperedTube(fine ? Spline(course) : course, 0.17f, 0.07f, fine ? 6 : 4);
-  return (Tube(fine ? Spline(strand, 2) : strand, radius, fine ? 7 : 4).Around(3) + bough.Paired()).Gradient(kBarkFoot, kBarkTop);
+  const Shape bough = TaperedTube(fine ? Spline(course) : course, 0.17f, 0.07f, fine ? 6 : 4);
+  return (Tube(fine ? Spline(strand, 2) : strand, radius, fine ? 7 : 4).Around(3) + bough.Paired())
+      .Gradient(kBarkFoot, kBarkTop);
 }
 
 Shape Foliage(std::size_t index, bool fine) {
@@ -146,7 +146,9 @@ Curve<Vec3> BirthSpring() {
 
 void WriteShow(Clip& show) {
   show.Grow("trunk", {{0.6f, kRestingScale}, {kTrunkGrown, 1, Ease::Back}})
-      .Scale("trunk", {{0, {1, 1, 1}}, {0.6f, {1.14f, 0.8f, 1.14f}}, {1, {0.9f, 1.1f, 0.9f}}, {kTrunkGrown, {1, 1, 1}}})
+      .Scale(
+          "trunk",
+          {{0, {1, 1, 1}}, {0.6f, {1.14f, 0.8f, 1.14f}}, {1, {0.9f, 1.1f, 0.9f}}, {kTrunkGrown, {1, 1, 1}}})
       .Scale("trunk", BirthSpring())
       .Turn("trunk", {{0.6f, {0, -360, 0}}, {kTrunkGrown, {0, 0, 0}, Ease::Out}})
       .Turn("trunk", [](float t) { return Vec3(0, 0, 1.1f * std::sin(t * 1.3f)); })
@@ -155,9 +157,8 @@ void WriteShow(Clip& show) {
 
   for (std::size_t i = 0; i < kPuffs.size(); ++i) {
     const float bloom = kFirstBloom + kBloomInterval * i;
-    show.Grow(PuffName(i), {{bloom, 1}, {bloom + 0.15f, 1.22f}, {bloom + 0.8f, 1, Ease::Elastic}}).Grow(PuffName(i), [i](float t) {
-      return 1 + 0.025f * std::sin(t * 2.4f + i * 1.7f);
-    });
+    show.Grow(PuffName(i), {{bloom, 1}, {bloom + 0.15f, 1.22f}, {bloom + 0.8f, 1, Ease::Elastic}})
+        .Grow(PuffName(i), [i](float t) { return 1 + 0.025f * std::sin(t * 2.4f + i * 1.7f); });
   }
   for (std::size_t i = 0; i < kLanterns.size(); ++i) {
     const float lit = kFirstLantern + kLanternInterval * i;

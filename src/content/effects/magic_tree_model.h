@@ -1,4 +1,5 @@
-// The magic tree itself: small while it rests, and the animator that grows it for a birth and shrinks it again.
+// The magic tree itself: small while it rests, and the animator that grows it for a birth and shrinks it
+// again.
 #pragma once
 
 #include "base/math.h"

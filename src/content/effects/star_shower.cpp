@@ -2,7 +2,7 @@
 #include "content/effects/spectacles.h"
 #include "content/island/map.h"
 #include "content/kit/kit.h"
-#include "world/shooting_star_effect_ctrl.h"
+#include "world/effects/shooting_star_effect_ctrl.h"
 
 namespace pluvenna {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "content/effects/effect_kit.h"
 #include "engine/graphics/lighting.h"
-#include "world/skill_effect.h"
+#include "world/effects/skill_effect.h"
 
 namespace pluvenna::effects {
 namespace {

@@ -5,12 +5,12 @@
 #include "content/kit/kit.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
-#include "core/slime_move_ctrl.h"
+#include "core/slime/slime_move_ctrl.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "holders/data_manager.h"
-#include "world/background_ctrl.h"
-#include "world/building_ctrl.h"
+#include "world/objects/background_ctrl.h"
+#include "world/objects/building_ctrl.h"
 
 namespace pluvenna {
 namespace {

@@ -113,9 +113,9 @@ void BuildRisingText(Node& column, MainUi& menu, int index, std::function<void()
       .Float("", {{kSeconds * 0.5f, 1}, {kSeconds, 0}}, [&fade](Node&, float alpha) { fade.alpha = alpha; })
       .EventAtEnd("Risen", index);
   animation.On("Began", menu, [&node = line.GetNode(), jiggleCounter](int) {
- node.SetAsLastSibling();
- jiggleCounter();
- });
+    node.SetAsLastSibling();
+    jiggleCounter();
+  });
   animation.On("Risen", menu, &MainUi::HeartTextEffectEnd);
 }
 

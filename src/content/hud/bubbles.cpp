@@ -5,8 +5,8 @@
 #include "content/ui/windows.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
-#include "core/speak_heart_ui.h"
-#include "core/speak_ui.h"
+#include "core/slime/speak_heart_ui.h"
+#include "core/slime/speak_ui.h"
 #include "shell/in_game_canvas.h"
 #include "shell/present_ui.h"
 #include "world/pooling_manager.h"
@@ -19,7 +19,8 @@ constexpr Vec2 kRoundBubble{150, 164};
 constexpr float kHeadroom = 52;
 constexpr float kFootroom = 42;
 
-// Keeps its node's scale on the screen within limits, while the camera's zoom scales the element it is part of.
+// Keeps its node's scale on the screen within limits, while the camera's zoom scales the element it is part
+// of.
 class SizeLimits : public LayoutElement {
  public:
   SizeLimits(const Node& element, float least, float most) : element(element), least(least), most(most) {}
@@ -96,7 +97,7 @@ void BuildHeartBubble(Node& node) {
   // As large as the gauge, and never too small to hit.
   bubble.heartButton = BareButton(node, "heartButton")
                            .Sized({160, 180})
-.AtBottom(kHeadroom - 10)
+                           .AtBottom(kHeadroom - 10)
                            .OnClick(bubble, &SpeakHeartUi::Click);
   bubble.heartButton->Add<SizeLimits>(node, 0.42f, kInfinity);
   bubble.slimetitle = BuildNameTag(node);

@@ -36,8 +36,9 @@ void AddRipple(Node& ring, float phase) {
   animation.Add("Ripple", kSeconds)
       .Loop()
       .Grow("", [age](float t) { return Lerp(0.98f, 1.5f, age(t)); })
-      .Float("", [age](float t) { return std::sin(kPi * age(t)); },
-             [](Node& node, float alpha) { node.Get<CanvasGroup>()->alpha = alpha; });
+      .Float(
+          "", [age](float t) { return std::sin(kPi * age(t)); },
+          [](Node& node, float alpha) { node.Get<CanvasGroup>()->alpha = alpha; });
 }
 
 void BuildRing(Node& overlay, TutorialUi& tutorial) {

@@ -12,11 +12,11 @@
 #include "content/slimes/slime_clips.h"
 #include "content/slimes/slimes.h"
 #include "core/layers.h"
-#include "core/slime_ctrl.h"
+#include "core/slime/slime_ctrl.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "services/intro_manager.h"
-#include "world/water_property_block_setter.h"
+#include "world/objects/water_property_block_setter.h"
 
 namespace pluvenna {
 namespace {

@@ -34,8 +34,9 @@ void BuildCover(Node& canvas, LoadingCover& loading) {
   loading.cover = &cover;
   loading.coverCanvas = &cover.Add<CanvasGroup>();
   Picture(cover, "intro/rainbow").Centered({0, 230});
-  for (const float side : {-1.0f, 1.0f})
+  for (const float side : {-1.0f, 1.0f}) {
     Bob(Picture(cover, "intro/cloud").Centered({side * 310, 50}), 8, 3 + side * 0.4f);
+  }
   Hop(Icon(cover, "slime", 210).Centered({0, 50}), 70);
 }
 

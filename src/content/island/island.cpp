@@ -14,10 +14,10 @@
 #include "core/random_position_group.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/navigation/nav_surface.h"
-#include "world/background_ctrl.h"
 #include "world/batching_manager.h"
-#include "world/rotate_object.h"
-#include "world/water_property_block_setter.h"
+#include "world/objects/background_ctrl.h"
+#include "world/objects/rotate_object.h"
+#include "world/objects/water_property_block_setter.h"
 
 namespace pluvenna {
 namespace {

@@ -44,8 +44,9 @@ BakedPiece Bake(int piece) {
 IslandMeshes BakeAll() {
   // Baking touches nothing but its own piece, so all ten are made side by side.
   std::array<std::future<BakedPiece>, map::kPieceCount> baking;
-  for (int piece = 0; piece < map::kPieceCount; ++piece)
+  for (int piece = 0; piece < map::kPieceCount; ++piece) {
     baking[piece] = std::async(std::launch::async, Bake, piece);
+  }
 
   IslandMeshes island;
   Bitmap atlas(kAtlasTiles * kGroundPaintSize);

@@ -8,7 +8,7 @@
 #include "content/island/sea.h"
 #include "content/island/terrain/landforms.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "world/water_property_block_setter.h"
+#include "world/objects/water_property_block_setter.h"
 
 namespace pluvenna {
 namespace {
@@ -42,8 +42,9 @@ Waterscape Islets() {
   scape.AddIslet({25, 50}, 2.8f, 0, soil::kMeadow,
                  Palm(3.4f, -14, dice) + Bush(0.7f, foliage::kGreen, dice).At(1.2f, 0, 0));
   // Low enough to be buried by the land that will rise over them.
-  for (Vec2 at : {Vec2{-9.4f, -6.6f}, {-3.6f, -15.8f}, {3.8f, -21.6f}, {15, -3.8f}, {-8, -18.4f}})
+  for (Vec2 at : {Vec2{-9.4f, -6.6f}, {-3.6f, -15.8f}, {3.8f, -21.6f}, {15, -3.8f}, {-8, -18.4f}}) {
     scape.AddRocks(at, 0.4f, dice);
+  }
   scape.AddRocks({-5.6f, -33.4f}, 0.5f, dice);
   scape.water += Ripples(GroundOf(map::kBuoy), 0.35f);
   scape.AddRocks({-17.5f, -9}, 0.7f, dice);

@@ -8,8 +8,8 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
-#include "world/water_material_switcher.h"
-#include "world/water_property_block_setter.h"
+#include "world/objects/water_material_switcher.h"
+#include "world/objects/water_property_block_setter.h"
 
 namespace pluvenna {
 namespace {

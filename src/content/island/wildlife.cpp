@@ -38,9 +38,10 @@ Shape School(Dice& dice) {
   Shape fish = half.Paired().TurnedX(90).Painted(Color::Hex(0x3FA9CE));
   for (Vertex& vertex : fish.vertices) vertex.uv.x = vertex.position.z < -0.2f ? 0.04f : 0;
   Shape school;
-  for (int i = 0; i < 6; ++i)
+  for (int i = 0; i < 6; ++i) {
     school +=
         fish.Scaled(dice.Between(0.8f, 1.2f)).At(i % 3 * 0.42f + dice.Between(-0.5f, -0.3f), 0, -0.4f * i);
+  }
   return school;
 }
 

@@ -11,8 +11,9 @@ Bitmap Outlined(const Bitmap& picture) {
   constexpr float kWidth = 3;
   constexpr Vec3 kDarkening{0.56f, 0.42f, 0.42f};
   std::array<glm::ivec2, kDirections> offsets;
-  for (int i = 0; i < kDirections; ++i)
+  for (int i = 0; i < kDirections; ++i) {
     offsets[i] = glm::round(Euler(0, 0, 360.0f * i / kDirections) * kUp * kWidth);
+  }
 
   Bitmap outlined = picture;
   for (int y = 0; y < picture.size.y; ++y) {

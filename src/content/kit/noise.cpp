@@ -20,8 +20,9 @@ float Fraction(std::uint32_t bits) { return static_cast<float>(bits >> 8) / (1 <
 
 float LatticeValue(glm::ivec3 cell, int seed) {
   std::uint32_t bits = 0;
-  for (int part : {seed, cell.x, cell.y, cell.z})
+  for (int part : {seed, cell.x, cell.y, cell.z}) {
     bits = Stir(bits + kStride + static_cast<std::uint32_t>(part));
+  }
   return Fraction(bits) * 2 - 1;
 }
 

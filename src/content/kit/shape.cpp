@@ -259,8 +259,9 @@ void Shape::AddTriangle(Vec3 a, Vec3 b, Vec3 c, Color color) {
 
 void Shape::AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
   const Vec3 normal = UnitOrUp(glm::cross(c - a, d - b));
-  for (int corner : {0, 1, 2, 0, 2, 3})
+  for (int corner : {0, 1, 2, 0, 2, 3}) {
     indices.push_back(static_cast<std::uint32_t>(vertices.size() + corner));
+  }
   for (Vec3 corner : {a, b, c, d}) vertices.push_back({corner, normal, color});
 }
 

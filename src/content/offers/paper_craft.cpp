@@ -8,7 +8,7 @@
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
-#include "world/paper_items.h"
+#include "world/offers/paper_items.h"
 
 namespace pluvenna {
 namespace {

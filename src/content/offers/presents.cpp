@@ -6,7 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/contact_shadow.h"
 #include "engine/physics/collider.h"
-#include "world/present_ctrl.h"
+#include "world/offers/present_ctrl.h"
 
 namespace pluvenna {
 namespace {

@@ -167,8 +167,9 @@ void ModelDropTower(RideModel& ride) {
   constexpr float kRise = 2.3f;
 
   std::vector<Vec2> shaft;
-  for (int band = 0; band <= kBands; ++band)
+  for (int band = 0; band <= kBands; ++band) {
     shaft.emplace_back(0.27f, kTop * static_cast<float>(band) / kBands);
+  }
   Shape tower = Lathe(shaft, 8).Banded(kBands, kCream, kCoral);
   tower += Lathe({{0.75f, 0.08f}, {0.7f, 0.24f}, {0.27f, 0.34f}}, 12).Painted(kBlue);
   tower += Lathe({{0.27f, -0.2f}, {0.7f, 0}, {0.72f, 0.16f}}, 12).Painted(kYellow).At(0, kTop, 0);
@@ -185,10 +186,12 @@ void ModelDropTower(RideModel& ride) {
   const Shape ring = Torus(0.42f, 0.17f, 10, 5).Painted(kYellow) + chair(kHeart, 45) + chair(kBlue, -45) +
                      chair(kOrange, 135) + chair(kLilac, -135);
   Node& carriage = ride.Add(ride.Root(), "carriage", {0, 0.52f, 0.2f}, ring);
-  for (const float yaw : {45.0f, -45.0f})
+  for (const float yaw : {45.0f, -45.0f}) {
     ride.AddSeat(carriage, Euler(0, yaw, 0) * Vec3(0, 0.04f, -0.94f), 180 + yaw / 2);
+  }
 
-  // A slow climb that swivels but keeps the riders in sight, a held breath, the fall and a rebound. The riders fall a moment later.
+  // A slow climb that swivels but keeps the riders in sight, a held breath, the fall and a rebound. The
+  // riders fall a moment later.
   const Vec3 top = kUp * kRise;
   const Curve<Vec3> weightless{
       {5.6f, {0, 0, 0}}, {6.05f, kUp * 0.4f, Ease::Out}, {6.3f, {0, 0, 0}, Ease::In}};

@@ -147,8 +147,9 @@ void ModelCaterpillar(RideModel& ride) {
     const auto [x, radius, seated] = kSegments[i];
     Shape shape =
         i == 0 ? CaterpillarHead().At(0, 0.22f, 0) : CaterpillarSegment(radius, seated ? kLeaf : kYellow);
-    if (seated)
+    if (seated) {
       shape += Lathe({{0.26f, 0.3f}, {0.37f, 0.42f}, {0.33f, 0.47f}, {0, 0.44f}}, 9).Painted(kHeart);
+    }
     Node& segment = ride.Add(ride.Root(), "segment" + std::to_string(i), {x, kSpring + 0.38f, 0}, shape);
     if (!seated) continue;
     ride.Add(ride.Root(), "spring" + std::to_string(i), {x, RideModel::kMatHeight, 0}, coil);

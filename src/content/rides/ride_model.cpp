@@ -5,7 +5,7 @@
 #include "engine/animation/animation.h"
 #include "engine/graphics/contact_shadow.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
-#include "world/rides_ctrl.h"
+#include "world/objects/rides_ctrl.h"
 
 namespace pluvenna {
 namespace {

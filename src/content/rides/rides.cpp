@@ -9,9 +9,9 @@
 #include "engine/graphics/portrait.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/sprite.h"
-#include "world/background_ctrl.h"
-#include "world/building_ctrl.h"
-#include "world/rides_ctrl.h"
+#include "world/objects/background_ctrl.h"
+#include "world/objects/building_ctrl.h"
+#include "world/objects/rides_ctrl.h"
 
 namespace pluvenna {
 namespace {
@@ -62,7 +62,8 @@ std::shared_ptr<Texture> PaintIcon(int index) {
   sitter.SetActive(false);
   RideModel model(sitter);
   kRideDesigns[index](model);
-  return std::make_shared<Texture>(Outlined(RenderPortrait(sitter, {.margin = 0.02f})), Sampling{.mipmaps = true});
+  return std::make_shared<Texture>(Outlined(RenderPortrait(sitter, {.margin = 0.02f})),
+                                   Sampling{.mipmaps = true});
 }
 
 }  // namespace

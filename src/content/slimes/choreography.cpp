@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "content/slimes/sculptor.h"
-#include "core/slime_anim.h"
+#include "core/slime/slime_anim.h"
 
 namespace pluvenna {
 namespace {

@@ -18,7 +18,7 @@
 #include "content/slimes/emotes.h"
 #include "content/slimes/slime_rig.h"
 #include "engine/animation/clip.h"
-#include "world/activity_ctrl.h"
+#include "world/objects/activity_ctrl.h"
 
 namespace pluvenna {
 

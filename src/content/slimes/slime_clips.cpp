@@ -2,7 +2,7 @@
 
 #include "content/activities/repertoire.h"
 #include "content/slimes/choreography.h"
-#include "core/slime_anim.h"
+#include "core/slime/slime_anim.h"
 #include "engine/animation/animator.h"
 
 namespace pluvenna {

@@ -53,8 +53,10 @@ void NoiseBed(Track& track, float (*pitch)(float), float level, float resonance)
 }
 
 void Rain(Track& track) {
-  NoiseBed(track, [](float) { return 2600.0f; }, 0.3f, 0.9f);
-  NoiseBed(track, [](float) { return 700.0f; }, 0.35f, 0.8f);
+  NoiseBed(
+      track, [](float) { return 2600.0f; }, 0.3f, 0.9f);
+  NoiseBed(
+      track, [](float) { return 700.0f; }, 0.35f, 0.8f);
   Random& dice = track.Dice();
   for (int drop = 0; drop < 90; ++drop) {
     const float pitch = dice.Float(800, 1900);
@@ -64,8 +66,10 @@ void Rain(Track& track) {
 }
 
 void Wind(Track& track) {
-  NoiseBed(track, [](float t) { return 420 + 220 * std::sin(kTau * t); }, 0.7f, 3);
-  NoiseBed(track, [](float t) { return 950 + 300 * std::sin(kPi * t); }, 0.2f, 7);
+  NoiseBed(
+      track, [](float t) { return 420 + 220 * std::sin(kTau * t); }, 0.7f, 3);
+  NoiseBed(
+      track, [](float t) { return 950 + 300 * std::sin(kPi * t); }, 0.2f, 7);
   track.Phrase(0.4f, 0.37f, kGlassBell, "C7 . A6 . . . G6 D7 . . . F6 . A6", 0.05f);
 }
 
@@ -77,7 +81,8 @@ void StarSplash(Track& track) {
 void TreeMagic(Track& track) {
   track.Phrase(0, 0.085f, kMusicBox, "F4 G4 A4 C5 D5 F5 G5 A5 C6 D6 F6 G6 A6 C7", 0.6f);
   for (const char* tone : {"F3", "C4", "A4"}) track.Strike(0, kWarmKeys, Pitch(tone), 0.3f);
-  track.Add(0, Hiss{1.6f, [](float t) { return 1500 + 2500 * t; }, [](float t) { return 0.06f * std::sin(kPi * t); }, 4});
+  track.Add(0, Hiss{1.6f, [](float t) { return 1500 + 2500 * t; },
+                    [](float t) { return 0.06f * std::sin(kPi * t); }, 4});
 }
 
 void Shutter(Track& track) {
@@ -127,7 +132,8 @@ void BuildSounds(Node& root) {
   audio.treeCreate = Synthesize({.seconds = 2.6f, .peak = 0.4f, .room = 0.5f}, TreeMagic);
 
   audio.rainEffect = Synthesize({.seconds = kWeatherSeconds, .peak = 0.6f, .form = Track::Form::Loop}, Rain);
-  audio.windRayEffect = Synthesize({.seconds = kWeatherSeconds, .peak = 0.25f, .form = Track::Form::Loop}, Wind);
+  audio.windRayEffect =
+      Synthesize({.seconds = kWeatherSeconds, .peak = 0.25f, .form = Track::Form::Loop}, Wind);
   audio.shootingEffect = Synthesize({.seconds = 0.8f, .peak = 0.95f, .room = 0.4f}, StarSplash);
 }
 

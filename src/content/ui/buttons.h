@@ -47,7 +47,8 @@ ButtonWidget PillButton(Node& parent, std::string name, std::string_view caption
 ButtonWidget PillButton(Node& parent, std::string name, Sprite icon, std::string_view caption, Sprite face);
 
 // A square face with an icon, as in the top bar.
-ButtonWidget IconButton(Node& parent, std::string name, Sprite icon, Sprite face = style::kCream, float size = 124);
+ButtonWidget IconButton(Node& parent, std::string name, Sprite icon, Sprite face = style::kCream,
+                        float size = 124);
 
 // A face with an icon above its caption, as in the settings; 260 by 220.
 ButtonWidget TileButton(Node& parent, std::string name, Sprite icon, std::string_view caption, Sprite face);

@@ -83,7 +83,8 @@ ImageWidget Plate(Node& parent, Color color, float radius) {
 
 ImageWidget Card(Node& parent) {
   const GroupWidget card = Group(parent, "card");
-  Picture(card, "shadow").Filling({-36, -24, -36, -48}).Tinted(style::kInk.WithAlpha(0.5f))->fillCenter = false;
+  Picture(card, "shadow").Filling({-36, -24, -36, -48}).Tinted(style::kInk.WithAlpha(0.5f))->fillCenter =
+      false;
   return {card, *Picture(card, "card").Filling().CatchingPresses().Get()};
 }
 
@@ -175,7 +176,8 @@ void Pulse(Node& node, float amount, float seconds) {
 }
 
 void Bob(Node& node, float height, float seconds) {
-  Repeat(node, Clip("Bob", seconds).Move("", {{0, Vec3(0)}, {seconds / 2, kUp * height}, {seconds, Vec3(0)}}));
+  Repeat(node,
+         Clip("Bob", seconds).Move("", {{0, Vec3(0)}, {seconds / 2, kUp * height}, {seconds, Vec3(0)}}));
 }
 
 std::function<void()> Jiggle(Node& node) {

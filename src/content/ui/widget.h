@@ -67,7 +67,9 @@ class Placeable {
     StretchAxis(*rect, 1, bottom, top);
     return Me();
   }
-  Self Filling(Margins margins) const { return Wide(margins.left, margins.right).Tall(margins.top, margins.bottom); }
+  Self Filling(Margins margins) const {
+    return Wide(margins.left, margins.right).Tall(margins.top, margins.bottom);
+  }
   Self Filling(float margin = 0) const { return Wide(margin).Tall(margin, margin); }
 
   // Puts this point of the widget, as fractions from its lower left, on the same point of the parent.
@@ -101,10 +103,8 @@ class Widget : public Placeable<Widget<T>> {
   T* Get() const { return component; }
   T* operator->() const { return component; }
   template <class Base>
-    requires std::derived_from<T, Base>
-  operator Base*() const {
-    return component;
-  }
+  requires std::derived_from<T, Base>
+  operator Base*() const { return component; }
 
   // For images and labels.
   Widget Tinted(Color color) const {

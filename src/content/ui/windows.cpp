@@ -34,7 +34,8 @@ LabelWidget Title(Node& card, std::string_view text, Color tint) {
 void PopIn(Node& node) {
   constexpr float kSeconds = 0.32f;
   Animation& animation = node.Add<Animation>();
-  animation.autoPlay = animation.Add("PopIn", kSeconds).Grow("", {{0, 0.84f}, {kSeconds, 1, Ease::Back}}).name;
+  animation.autoPlay =
+      animation.Add("PopIn", kSeconds).Grow("", {{0, 0.84f}, {kSeconds, 1, Ease::Back}}).name;
 }
 
 Node& DialogCard(Node& window, Vec2 size) {

@@ -2,7 +2,8 @@
 //
 //   auto [window, card] = Dialog<NoticePop>(canvas, {.name = "noticePop", .width = 820, .height = 520});
 //   window.descText = Label(card, style::kBody).Filling({60, 60, 60, 190});
-//   PillButton(card, "okButton", StringData::CONFIRM, style::kGreen).AtBottom(48).OnClick(window, &NoticePop::Close);
+//   PillButton(card, "okButton", StringData::CONFIRM, style::kGreen).AtBottom(48).OnClick(window,
+//   &NoticePop::Close);
 #pragma once
 
 #include "content/ui/buttons.h"

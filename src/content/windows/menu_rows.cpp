@@ -5,12 +5,12 @@
 #include "content/ui/buttons.h"
 #include "data/table_sizes.h"
 #include "engine/animation/animation.h"
-#include "screens/background_level_ui.h"
-#include "screens/rides_ui.h"
-#include "screens/skill_button_list.h"
-#include "screens/skill_level_list.h"
-#include "screens/slime_level_list.h"
-#include "screens/upgrade_level_list.h"
+#include "screens/menu/background_level_ui.h"
+#include "screens/menu/rides_ui.h"
+#include "screens/menu/skill_button_list.h"
+#include "screens/menu/skill_level_list.h"
+#include "screens/menu/slime_level_list.h"
+#include "screens/menu/upgrade_level_list.h"
 
 namespace pluvenna {
 namespace {

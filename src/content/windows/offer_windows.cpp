@@ -3,11 +3,11 @@
 #include "content/ui/windows.h"
 #include "core/game_manager.h"
 #include "data/string_data.h"
-#include "screens/away_pop.h"
-#include "screens/paper_button_ctrl.h"
-#include "screens/paper_pop.h"
-#include "screens/pre_reward_pop.h"
-#include "screens/present_pop.h"
+#include "screens/rewards/away_pop.h"
+#include "screens/rewards/paper_button_ctrl.h"
+#include "screens/rewards/paper_pop.h"
+#include "screens/rewards/pre_reward_pop.h"
+#include "screens/rewards/present_pop.h"
 
 namespace pluvenna {
 namespace {
@@ -74,7 +74,8 @@ PaperPop& BuildPaperWindow(Node& canvas) {
 }
 
 PaperButtonCtrl& BuildPaperButton(Node& canvas) {
-  const ButtonWidget button = PillButton(canvas, "paperButton", "boat", "", style::kYellow).Sized({440, 132}).AtBottom(520).Hidden();
+  const ButtonWidget button =
+      PillButton(canvas, "paperButton", "boat", "", style::kYellow).Sized({440, 132}).AtBottom(520).Hidden();
   PopIn(button);
   PaperButtonCtrl& control = button.GetNode().Add<PaperButtonCtrl>();
   control.icon = button.icon;
@@ -91,7 +92,9 @@ PreRewardPop& BuildPreRewardWindow(Node& canvas) {
   RadiantIcon(card, "gift", 240).AtTop(150);
   window.descText = Label(card, style::kBody.Sized(44)).Wide(60).High(130).AtTop(450);
   window.rewardText = AmountWell(card, "gem", 604);
-  PillButton(card, "okButton", StringData::CONFIRM, style::kGreen).AtBottom(56).OnClick(window, &PreRewardPop::Close);
+  PillButton(card, "okButton", StringData::CONFIRM, style::kGreen)
+      .AtBottom(56)
+      .OnClick(window, &PreRewardPop::Close);
   return window;
 }
 

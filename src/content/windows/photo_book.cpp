@@ -4,8 +4,8 @@
 #include "content/windows/photo_frame.h"
 #include "core/game_manager.h"
 #include "data/string_data.h"
-#include "screens/collection_list.h"
-#include "screens/collection_ui.h"
+#include "screens/album/collection_list.h"
+#include "screens/album/collection_ui.h"
 #include "world/pooling_manager.h"
 
 namespace pluvenna {

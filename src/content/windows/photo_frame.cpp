@@ -1,6 +1,6 @@
 #include "content/windows/photo_frame.h"
 
-#include "world/picture_files.h"
+#include "world/photo/picture_files.h"
 
 namespace pluvenna {
 

@@ -6,9 +6,9 @@
 #include "data/string_data.h"
 #include "engine/animation/animation.h"
 #include "engine/graphics/camera.h"
-#include "screens/collection_button_ctrl.h"
-#include "world/camera_controller.h"
-#include "world/photo_mode_ctrl.h"
+#include "screens/album/collection_button_ctrl.h"
+#include "world/camera/camera_controller.h"
+#include "world/photo/photo_mode_ctrl.h"
 
 namespace pluvenna {
 namespace {

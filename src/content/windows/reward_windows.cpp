@@ -4,9 +4,9 @@
 #include "content/windows/album_windows.h"
 #include "core/game_manager.h"
 #include "data/string_data.h"
-#include "screens/arch_list.h"
-#include "screens/arch_ui.h"
-#include "screens/attendance_pop.h"
+#include "screens/rewards/arch_list.h"
+#include "screens/rewards/arch_ui.h"
+#include "screens/rewards/attendance_pop.h"
 #include "shell/badge_manager.h"
 #include "world/pooling_manager.h"
 

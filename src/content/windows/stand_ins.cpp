@@ -23,13 +23,18 @@ void BuildAdCard(Node& canvas) {
   Icon(screen, "ad", 280);
   Icon(screen, "slime", 150).AtBottomLeft(70, 30).Tilted(8);
   Icon(screen, "heart", 96).AtTopRight(110, 70).Tilted(-14);
-  Label(card, style::kDetail, "실제 광고가 아닌 체험용 화면이에요.\n끝까지 기다리면 보상을 받아요.").Wide(56).High(110).AtTop(620);
+  Label(card, style::kDetail, "실제 광고가 아닌 체험용 화면이에요.\n끝까지 기다리면 보상을 받아요.")
+      .Wide(56)
+      .High(110)
+      .AtTop(620);
 
   const BarWidget bar = ProgressBar(card, style::kViolet).Wide(70).High(76).AtBottom(236);
   ad.progress = bar.fill;
   ad.status = bar.text;
-  const ButtonWidget close =
-      PillButton(card, "adCloseButton", "", style::kOff).Sized({460, 132}).AtBottom(60).OnClick(ad, &AdCardUi::Close);
+  const ButtonWidget close = PillButton(card, "adCloseButton", "", style::kOff)
+                                 .Sized({460, 132})
+                                 .AtBottom(60)
+                                 .OnClick(ad, &AdCardUi::Close);
   ad.buttonFace = close.face;
   ad.buttonText = close.caption;
 }
@@ -42,11 +47,17 @@ void BuildStoreSheet(Node& canvas) {
 
   store.icon = IconPlate(card, {}, 200, style::kSky).AtTopLeft(80, 126);
   store.title = Label(card, style::kHeading.Sized(50).Left()).Wide(316, 50).High(70).AtTop(150);
-  store.price = Label(card, style::kHeading.Left().Colored(style::kSoftInk)).Wide(316, 50).High(60).AtTop(234);
-  Label(Well(card).Wide(70).High(110).AtBottom(222), style::kDetail, "실제 요금은 청구되지 않아요.").Filling(16);
+  store.price =
+      Label(card, style::kHeading.Left().Colored(style::kSoftInk)).Wide(316, 50).High(60).AtTop(234);
+  Label(Well(card).Wide(70).High(110).AtBottom(222), style::kDetail, "실제 요금은 청구되지 않아요.")
+      .Filling(16);
 
-  PillButton(card, "sheetCancelButton", StringData::CANCLE, style::kOff).AtBottomLeft(76, 60).OnClick(store, &StoreSheetUi::Cancel);
-  PillButton(card, "sheetBuyButton", StringData::BUY, style::kGreen).AtBottomRight(76, 60).OnClick(store, &StoreSheetUi::Accept);
+  PillButton(card, "sheetCancelButton", StringData::CANCLE, style::kOff)
+      .AtBottomLeft(76, 60)
+      .OnClick(store, &StoreSheetUi::Cancel);
+  PillButton(card, "sheetBuyButton", StringData::BUY, style::kGreen)
+      .AtBottomRight(76, 60)
+      .OnClick(store, &StoreSheetUi::Accept);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "content/ui/tabs.h"
 #include "content/ui/windows.h"
 #include "core/game_manager.h"
-#include "screens/store_rows.h"
-#include "screens/store_ui.h"
+#include "screens/store/store_rows.h"
+#include "screens/store/store_ui.h"
 #include "shell/badge_manager.h"
 #include "world/pooling_manager.h"
 

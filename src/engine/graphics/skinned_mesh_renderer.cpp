@@ -100,8 +100,9 @@ void SkinnedMeshRenderer::AppendTo(Mesh& target, float apparentSize) const {
 
 void SkinnedMeshRenderer::Submit(DrawList& list) const {
   const Bounds bounds = WorldBounds();
-  if (list.Sees(bounds))
+  if (list.Sees(bounds)) {
     AppendTo(list.Stream(material, properties, bounds.Center()), list.ApparentSize(bounds));
+  }
 }
 
 }  // namespace pluvenna

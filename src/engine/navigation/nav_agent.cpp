@@ -25,8 +25,8 @@ constexpr float kHeadroom = 1;
 // The last stretch is walked straight, so that an agent beside the destination cannot keep others from it.
 constexpr float kFinalApproach = 0.6f;
 // Two agents at a corner can sidestep each other for ever, and one that walks exactly along the edge between
-// two polygons can be sent back to the corner it has left. So an agent that has not come this far in this many
-// seconds stops giving way, and wriggles.
+// two polygons can be sent back to the corner it has left. So an agent that has not come this far in this
+// many seconds stops giving way, and wriggles.
 constexpr float kHeadway = 0.5f;
 constexpr float kPatience = 1;
 constexpr float kWriggleSwerve = 0.4f;

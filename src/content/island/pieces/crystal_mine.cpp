@@ -3,8 +3,7 @@
 namespace pluvenna {
 
 void LayOutCrystalMine(Landscaper& land, Dice& dice) {
-  constexpr Color kSlate = Color::Hex(0x9C92BE), 
-                  kRose = Color::Hex(0xFF78B8), kViolet = Color::Hex(0xB47CFF);
+  constexpr Color kSlate = Color::Hex(0x9C92BE), kRose = Color::Hex(0xFF78B8), kViolet = Color::Hex(0xB47CFF);
   const auto rail = [&](float x, float z) { return Vec3(x, land.Level(), z); };
   land.Land({{12.8f, -2},
              {13.5f, -5},
@@ -19,12 +18,16 @@ void LayOutCrystalMine(Landscaper& land, Dice& dice) {
   land.Bridge({10.7f, map::kLevels[0], -3.2f}, land.OnGround({13.6f, -3.2f}), palette::kWoodDark);
 
   land.Put(MineEntrance(), {16.1f, 0.45f});
-  land.Add(Rails(Spline({rail(16.1f, 0.7f), rail(16.2f, -0.6f), rail(16.55f, -2.6f), rail(16.3f, -4.2f), rail(15, -5.1f)})));
-  land.Hill({{13.4f, 1.6f}, {14.6f, 0.9f}, {17, 1.1f}, {19.4f, 0.7f}, {20, 2.4f}, {17.6f, 4.3f}, {14.4f, 3.6f}}, 1.15f, soil::kAmethyst);
-  land.Hill({{14.7f, 1.8f}, {15.3f, 1}, {17, 1}, {17.9f, 2}, {17.2f, 3.7f}, {15.2f, 3.3f}}, 2.25f, soil::kAmethyst);
+  land.Add(Rails(Spline(
+      {rail(16.1f, 0.7f), rail(16.2f, -0.6f), rail(16.55f, -2.6f), rail(16.3f, -4.2f), rail(15, -5.1f)})));
+  land.Hill(
+      {{13.4f, 1.6f}, {14.6f, 0.9f}, {17, 1.1f}, {19.4f, 0.7f}, {20, 2.4f}, {17.6f, 4.3f}, {14.4f, 3.6f}},
+      1.15f, soil::kAmethyst);
+  land.Hill({{14.7f, 1.8f}, {15.3f, 1}, {17, 1}, {17.9f, 2}, {17.2f, 3.7f}, {15.2f, 3.3f}}, 2.25f,
+            soil::kAmethyst);
   land.Trail({{13.6f, -3.2f}, {14.8f, -2.7f}, {15, -1.2f}, {16, 0.2f}}, 1.2f);
   land.Block({16.5f, 3}, {9, 4.6f});
-  
+
   land.Put(MineCart(dice).TurnedY(-25), {15.4f, -5}, 0.45f);
   land.PutTargets(0.42f, [&](float) { return Ore(0.42f, dice); });
 

@@ -19,7 +19,9 @@ void LayOutFossilBed(Landscaper& land, Dice& dice) {
   land.Block({0.7f, -12.6f}, {3, 2.6f});
   land.PutTargets(0.4f, [](float yaw) { return BuriedRibs().TurnedY(yaw - 90); });
   // A dark bluff behind the skeleton makes its pale bones stand out.
-  land.Hill({{-1.2f, -11.9f}, {-0.4f, -12.5f}, {1.2f, -12.7f}, {1.7f, -12.1f}, {0.6f, -11.3f}, {-0.7f, -11.2f}}, 1.15f, soil::kRedRock);
+  land.Hill(
+      {{-1.2f, -11.9f}, {-0.4f, -12.5f}, {1.2f, -12.7f}, {1.7f, -12.1f}, {0.6f, -11.3f}, {-0.7f, -11.2f}},
+      1.15f, soil::kRedRock);
   land.Put(Cactus(1.1f), {1.4f, -14.8f}, 0.25f);
   land.Put(Cactus(0.8f).Mirrored(), {-3.6f, -11.1f}, 0.2f);
   land.Trail({{-2.1f, -11.2f}, {-2, -13.4f}, {-2.3f, -15.4f}, {-2.7f, -17}});

@@ -84,8 +84,9 @@ void BuildMill(Landscaper& land, Dice& dice) {
 
 void DressPond(Landscaper& land, Dice& dice) {
   land.Add(WaterLily(dice).At(6.3f, kPondLevel, -3.7f));
-  for (Vec2 at : {Vec2{5.7f, -3.5f}, {6.9f, -3.9f}, {4.9f, -0.5f}})
+  for (Vec2 at : {Vec2{5.7f, -3.5f}, {6.9f, -3.9f}, {4.9f, -0.5f}}) {
     land.Add(LilyPad(dice).At(Lifted(at, kPondLevel)));
+  }
   land.Add(Duck().At(7.7f, kPondLevel, -0.7f));
   land.Put(Reeds(dice), {4.4f, 0.2f});
   land.Add(Rock(0.3f, dice).At(5.2f, kPondLevel, 0.4f));

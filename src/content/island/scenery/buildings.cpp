@@ -65,9 +65,13 @@ Shape Cottage(Color walls, Color roof) {
   const Shape slope = RoundedBox({1.55f, 0.17f, 2}, 0.07f).TurnedZ(-43).At(0.53f, 1.39f, 0);
   const Shape chimney =
       Box({0.26f, 0.7f, 0.26f}).At(0.55f, 1.7f, 0.2f) + Box({0.34f, 0.1f, 0.34f}).At(0.55f, 2.05f, 0.2f);
-  const Shape timbers = Box({1.76f, 0.08f, 1.66f}).At(0, 0.98f, 0) + Box({0.1f, 1, 0.1f}).At(0.83f, 0.5f, -0.78f).Paired() + Box({0.5f, 0.12f, 0.16f}).At(0.38f, 0.3f, -0.87f);
-  const Shape blooms = Icosphere(0.075f, 0).At(0.15f, 0, 0).Paired().Painted(palette::kHeart) + Icosphere(0.075f, 0).Painted(palette::kYellow);
-  return timbers.Painted(palette::kWoodDark) + blooms.At(0.38f, 0.39f, -0.89f) + body.Gradient(Lerp(walls, palette::kEarth, 0.2f), walls) +
+  const Shape timbers = Box({1.76f, 0.08f, 1.66f}).At(0, 0.98f, 0) +
+                        Box({0.1f, 1, 0.1f}).At(0.83f, 0.5f, -0.78f).Paired() +
+                        Box({0.5f, 0.12f, 0.16f}).At(0.38f, 0.3f, -0.87f);
+  const Shape blooms = Icosphere(0.075f, 0).At(0.15f, 0, 0).Paired().Painted(palette::kHeart) +
+                       Icosphere(0.075f, 0).Painted(palette::kYellow);
+  return timbers.Painted(palette::kWoodDark) + blooms.At(0.38f, 0.39f, -0.89f) +
+         body.Gradient(Lerp(walls, palette::kEarth, 0.2f), walls) +
          slope.Paired().Gradient(roof, Lerp(roof, kWhite, 0.25f)) + chimney.Painted(palette::kRockLight) +
          Door(0.48f, 0.82f, palette::kBark).At(-0.33f, 0, -0.76f) +
          RoundWindow(0.34f).At(0.38f, 0.58f, -0.8f) + RoundWindow(0.22f).At(0, 1.25f, -0.8f);
@@ -128,7 +132,8 @@ Shape Surfboard(Color color) {
 
 Shape Buoy() {
   return Lathe({{0.42f, -0.1f}, {0.44f, 0.14f}, {0.24f, 0.24f}}, 10).Painted(palette::kCoral) +
- Lathe({{0.24f, 0.24f}, {0.185f, 0.52f}, {0.13f, 0.8f}}, 10).Banded(2, palette::kCream, palette::kCoral) +
+         Lathe({{0.24f, 0.24f}, {0.185f, 0.52f}, {0.13f, 0.8f}}, 10)
+             .Banded(2, palette::kCream, palette::kCoral) +
          Glowing(Sphere(0.14f, 7, 4).Painted(kWindowLight).At(0, 0.88f, 0));
 }
 
@@ -155,8 +160,9 @@ Shape Seashell(Dice& dice) {
   const std::vector<Vec3> rim = Arc(0.17f, 155, 25, 5);
   const Color color = dice.Below(2) == 0 ? palette::kBlossom : palette::kLilac;
   Shape shell;
-  for (size_t i = 1; i < rim.size(); ++i)
+  for (size_t i = 1; i < rim.size(); ++i) {
     shell.AddTriangle({}, rim[i - 1], rim[i], i % 2 == 0 ? kWhite : color);
+  }
   return shell.TurnedZ(dice.Between(-25, 25)).TurnedX(40).At(0, 0.02f, 0);
 }
 

@@ -121,8 +121,9 @@ Shape Fern(Dice& dice) {
   const Shape leaf =
       Polygon(LeafOutline(0.15f, dice.Between(0.38f, 0.5f), 3)).Gradient(palette::kLeafDark, palette::kMint);
   Shape fern;
-  for (int i = -2; i <= 2; ++i)
+  for (int i = -2; i <= 2; ++i) {
     fern += leaf.Scaled(1 - 0.08f * i * i / 2).TurnedZ(i * 30.0f).At(0, 0, -0.01f * i * i);
+  }
   return Swaying(Sunlit(fern), 0.03f);
 }
 
@@ -181,7 +182,8 @@ Shape GiantMushroom(float height, float capRadius, Color cap, float lean, Dice& 
 }
 
 Shape RoseArch(float width, Dice& dice) {
-  const std::vector<Vec3> half = Spline({{0.03f, 0, 0}, {0.36f, 0.3f, 0},
+  const std::vector<Vec3> half = Spline({{0.03f, 0, 0},
+                                         {0.36f, 0.3f, 0},
                                          {0.52f, 0.62f, 0},
                                          {0.42f, 0.88f, 0},
                                          {0.18f, 0.92f, 0},
@@ -189,7 +191,7 @@ Shape RoseArch(float width, Dice& dice) {
                                         2);
   Shape side = Tube(half, 0.06f, 5).Gradient(palette::kHeart, Color::Hex(0xFF9CC0));
   for (size_t i = 1; i < half.size(); i += 2) {
- const Color petal = i % 4 == 1 ? kWhite : palette::kYellow;
+    const Color petal = i % 4 == 1 ? kWhite : palette::kYellow;
     side += Sunlit(Bloom(dice.Between(0.055f, 0.07f), petal).TurnedZ(dice.Between(0, 72)))
                 .At(half[i] - kForward * 0.08f);
   }

@@ -46,7 +46,15 @@ Shape Rune(int which) {
     case 0: return closed(HeartOutline(0.75f, 12));
     case 1: return closed(StarOutline(0.48f, 0.16f, 4));
     case 2: return closed(EllipseOutline(0.7f, 0.8f, 8)) + Polygon(EllipseOutline(0.22f, 0.26f, 6));
-    default: return Line({{-0.3f, -0.4f}, {-0.32f, 0.2f}, {0, 0.42f}, {0.32f, 0.2f}, {0.28f, -0.18f}, {0, -0.22f}, {0, 0.1f}}, kWidth);
+    default:
+      return Line({{-0.3f, -0.4f},
+                   {-0.32f, 0.2f},
+                   {0, 0.42f},
+                   {0.32f, 0.2f},
+                   {0.28f, -0.18f},
+                   {0, -0.22f},
+                   {0, 0.1f}},
+                  kWidth);
   }
 }
 
@@ -115,16 +123,27 @@ Shape Peak(float radius, float height, Dice& dice) {
   constexpr int kSides = 14;
   constexpr float kTreeLine = 0.13f, kSnowLine = 0.62f;
   const int seed = dice.Below(99);
-  const Shape cone = Lathe({{1, 0}, {0.84f, kTreeLine}, {0.66f, 0.3f}, {0.52f, 0.46f}, {0.38f, kSnowLine}, {0.22f, 0.81f}, {0.08f, 0.96f}, {0, 1}}, kSides);
+  const Shape cone = Lathe({{1, 0},
+                            {0.84f, kTreeLine},
+                            {0.66f, 0.3f},
+                            {0.52f, 0.46f},
+                            {0.38f, kSnowLine},
+                            {0.22f, 0.81f},
+                            {0.08f, 0.96f},
+                            {0, 1}},
+                           kSides);
   const auto paint = [&](Vec3 centre, Vec3) {
     if (centre.y > kSnowLine) return kSnow;
-    return centre.y < kTreeLine ? kMoss : Lerp(Color::Hex(0x9D9BBC), Color::Hex(0xBDBBD6), centre.y / kSnowLine);
+    return centre.y < kTreeLine ? kMoss
+                                : Lerp(Color::Hex(0x9D9BBC), Color::Hex(0xBDBBD6), centre.y / kSnowLine);
   };
   // Ridges and gullies alternate round the peak, and snow and grass reach further along the gullies.
   const auto carve = [&](Vec3 at) {
-    const float ridge = std::cos(std::atan2(at.z, at.x) * kSides / 2) * (0.65f + 0.5f * Noise(at * 3.0f, seed));
+    const float ridge =
+        std::cos(std::atan2(at.z, at.x) * kSides / 2) * (0.65f + 0.5f * Noise(at * 3.0f, seed));
     const float swell = 1 + 0.11f * ridge + 0.13f * Noise(at * 4.0f, seed + 1);
-    const float lift = at.y + 0.1f * ridge * std::sin(at.y * kPi) * (at.y - 0.2f) * 1.6f + 0.025f * Noise(at * 8.0f, seed) * std::sin(at.y * kPi);
+    const float lift = at.y + 0.1f * ridge * std::sin(at.y * kPi) * (at.y - 0.2f) * 1.6f +
+                       0.025f * Noise(at * 8.0f, seed) * std::sin(at.y * kPi);
     const float lean = 0.09f * at.y * Noise(kUp * at.y * 2.0f, seed);
     return Vec3((at.x * swell + lean) * radius, lift * height - 0.1f, at.z * swell * radius);
   };
@@ -143,10 +162,12 @@ Shape ClimbingWall(Vec3 size, Dice& dice) {
     const Shape right = RoundedBox({size.x - split + 0.1f, course + 0.16f, size.z}, 0.2f)
                             .At(split / 2, y, dice.Between(-0.08f, 0.08f));
     const Shape rough = (left + right).Warped([&](Vec3 at) {
- // The two ends stay upright for the climbers.
- const float freedom = SmoothStep(size.x / 2, size.x / 2 - 0.4f, std::abs(at.x));
- return at + Vec3(0, 0.16f * freedom * SmoothStep(size.y - 0.15f, size.y - 0.5f, at.y) * Noise(at * 1.3f, 2), 0.2f * Noise(at * 1.9f, 3));
- });
+      // The two ends stay upright for the climbers.
+      const float freedom = SmoothStep(size.x / 2, size.x / 2 - 0.4f, std::abs(at.x));
+      return at +
+             Vec3(0, 0.16f * freedom * SmoothStep(size.y - 0.15f, size.y - 0.5f, at.y) * Noise(at * 1.3f, 2),
+                  0.2f * Noise(at * 1.9f, 3));
+    });
     wall += Weathered(rough, i % 2 == 0 ? Color::Hex(0xC9A88C) : Color::Hex(0xDDBFA0), dice);
   }
   for (int i = 0; i < 8; ++i) {
@@ -183,7 +204,10 @@ Shape Ore(float radius, Dice& dice) {
   Shape ore = Boulder(Vec3(radius), palette::kRockDark, palette::kRock, dice);
   for (size_t i = 0; i < kGems.size(); ++i) {
     const Vec3 out = Euler(i % 2 == 0 ? 25 : 65, 60 - 40.0f * i, 0) * -kForward;
-    ore += Crystal(radius * 1.05f, kGems[i], dice).Scaled(1.3f, 1, 1.3f).Aimed(out).At(out * radius * 0.65f + kUp * radius * 0.35f);
+    ore += Crystal(radius * 1.05f, kGems[i], dice)
+               .Scaled(1.3f, 1, 1.3f)
+               .Aimed(out)
+               .At(out * radius * 0.65f + kUp * radius * 0.35f);
   }
   return ore;
 }
@@ -218,10 +242,13 @@ Shape Trilithon(float span, float height, Dice& dice) {
 
 Shape Dais(float radius) {
   constexpr int kSides = 16;
-  const auto ring = [&](float outer, float inner) { return Lathe({{radius * outer, 0.012f}, {radius * inner, 0.012f}}, kSides); };
+  const auto ring = [&](float outer, float inner) {
+    return Lathe({{radius * outer, 0.012f}, {radius * inner, 0.012f}}, kSides);
+  };
   const Shape petal = Polygon(HeartOutline(radius * 0.42f, 12)).TurnedX(90).At(0, 0.018f, radius * 0.4f);
-  return ring(1, 0.8f).Striped(kSides, Color::Hex(0xE4DCE6), Color::Hex(0xCFC7D9)) + ring(0.8f, 0).Painted(Color::Hex(0xFBEFD8)) +
-         petal.Around(5).Painted(palette::kBlossom) + Disc(radius * 0.12f, 8).Painted(palette::kYellow).At(0, 0.018f, 0);
+  return ring(1, 0.8f).Striped(kSides, Color::Hex(0xE4DCE6), Color::Hex(0xCFC7D9)) +
+         ring(0.8f, 0).Painted(Color::Hex(0xFBEFD8)) + petal.Around(5).Painted(palette::kBlossom) +
+         Disc(radius * 0.12f, 8).Painted(palette::kYellow).At(0, 0.018f, 0);
 }
 
 Shape RuneCircle(float radius, Color glow) {

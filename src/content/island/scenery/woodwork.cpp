@@ -58,8 +58,9 @@ Shape Footbridge(const std::vector<Vec3>& deck, float width, Color railing) {
   for (float sign : {-1.0f, 1.0f}) {
     const Vec3 side = SideOf(deck.front(), deck.back()) * (sign * width / 2);
     Shape rail = Tube(deck, 0.045f, 4).At(kUp * kRailHeight) + Tube(deck, 0.08f, 4).At(0, -0.1f, 0);
-    for (size_t i = 0; i < deck.size(); i += 2)
+    for (size_t i = 0; i < deck.size(); i += 2) {
       rail += Post(0.06f, kRailHeight + 0.24f).At(deck[i] - kUp * 0.1f);
+    }
     bridge += rail.Painted(railing).At(side);
   }
   return bridge.At(0, kLift, 0);
@@ -68,7 +69,9 @@ Shape Footbridge(const std::vector<Vec3>& deck, float width, Color railing) {
 Shape Steps(Vec3 bottom, Vec3 top, float width, Color color) {
   constexpr float kRise = 0.17f;
   const int count = static_cast<int>(std::ceil((top.y - bottom.y) / kRise));
-  const auto paint = [&](Vec3, Vec3 normal) { return Lerp(Lerp(color, palette::kCocoa, 0.3f), color, normal.y); };
+  const auto paint = [&](Vec3, Vec3 normal) {
+    return Lerp(Lerp(color, palette::kCocoa, 0.3f), color, normal.y);
+  };
   Shape steps;
   for (int i = 0; i < count; ++i) {
     const float tread = Lerp(bottom.y, top.y + 0.02f, (i + 1.0f) / count);
@@ -78,7 +81,8 @@ Shape Steps(Vec3 bottom, Vec3 top, float width, Color color) {
     steps += Beam(front, back, width, tread - bottom.y).Painted(paint);
   }
   const Color trim = Lerp(color, palette::kCocoa, 0.18f);
-  const Shape handrail = Post(0.075f, 0.5f).At(bottom) + Post(0.075f, 0.5f).At(top) + Rod(bottom, top, 0.045f, 4).At(0, 0.36f, 0);
+  const Shape handrail = Post(0.075f, 0.5f).At(bottom) + Post(0.075f, 0.5f).At(top) +
+                         Rod(bottom, top, 0.045f, 4).At(0, 0.36f, 0);
   const Vec3 side = SideOf(bottom, top) * (width / 2 + 0.04f);
   return steps + (handrail.At(side) + handrail.At(-side)).Painted(trim);
 }
@@ -167,7 +171,8 @@ Shape Crate(float size) {
   const Shape band = Box({1.06f, 0.16f, 1.06f});
   const Shape battens =
       band.At(0, 0.08f, 0) + band.At(0, 0.9f, 0) + Box({1.15f, 0.14f, 1.04f}).TurnedZ(42).At(0, 0.5f, 0);
-  return (Box(Vec3(1)).At(0, 0.5f, 0).Painted(Color::Hex(0xD49C64)) + battens.Painted(palette::kBark)).Scaled(size);
+  return (Box(Vec3(1)).At(0, 0.5f, 0).Painted(Color::Hex(0xD49C64)) + battens.Painted(palette::kBark))
+      .Scaled(size);
 }
 
 Shape Barrel() {

@@ -67,8 +67,9 @@ class Field {
     if (area >= 0) return;
     Each(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), [&](float& value, Vec2 at) {
       const Vec3 weights = Vec3(Cross(b - at, c - at), Cross(c - at, a - at), Cross(a - at, b - at)) / area;
-      if (std::min({weights.x, weights.y, weights.z}) >= 0)
+      if (std::min({weights.x, weights.y, weights.z}) >= 0) {
         value = std::max(value, glm::dot(weights, heights));
+      }
     });
   }
 

@@ -109,8 +109,9 @@ Shape BeachSlope(const Outline& edge, float top) {
   const float drop = top - map::kSeaLevel;
   return Rings(edge.corners.size(), 3, [&](size_t corner, int ring) {
     if (ring == 0) return Vertex{Lifted(edge.corners[corner], top), kUp, kDrySand};
-    if (ring == 1)
+    if (ring == 1) {
       return Vertex{Lifted(damp.corners[corner], top - drop * 0.3f), kUp, Lerp(kDrySand, kWetSand, 0.6f)};
+    }
     return Vertex{Lifted(drowned.corners[corner], top - drop * 2), kUp, kWetSand};
   });
 }

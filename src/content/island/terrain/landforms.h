@@ -33,10 +33,14 @@ inline constexpr Soil kMoss{Color::Hex(0x7ED0A0),
                             Color::Hex(0x52AE8C),
                             {Color::Hex(0xA9819A), Color::Hex(0xCBA5B4), Color::Hex(0x906C8C)}};
 inline constexpr Soil kSlate{Color::Hex(0xCFC6DE, 0), Color::Hex(0xB2A8CA), kStone};
-inline constexpr Soil kAmethyst{kMoss.top, kMoss.lip, {Color::Hex(0x9A8CC4), Color::Hex(0xBBAEDC), Color::Hex(0x8779B2)}};
-inline constexpr Soil kClay{Color::Hex(0xEDBE86, 0), Color::Hex(0xDCA068),
+inline constexpr Soil kAmethyst{
+    kMoss.top, kMoss.lip, {Color::Hex(0x9A8CC4), Color::Hex(0xBBAEDC), Color::Hex(0x8779B2)}};
+inline constexpr Soil kClay{Color::Hex(0xEDBE86, 0),
+                            Color::Hex(0xDCA068),
                             {Color::Hex(0xD98F62), Color::Hex(0xF3CFA0), Color::Hex(0xC47A58)}};
-inline constexpr Soil kRedRock{Color::Hex(0xDE9A68, 0), Color::Hex(0xC97E56), {Color::Hex(0xB8684E), Color::Hex(0xCF8660), Color::Hex(0xA85C48)}};
+inline constexpr Soil kRedRock{Color::Hex(0xDE9A68, 0),
+                               Color::Hex(0xC97E56),
+                               {Color::Hex(0xB8684E), Color::Hex(0xCF8660), Color::Hex(0xA85C48)}};
 
 }  // namespace soil
 

@@ -100,7 +100,9 @@ void Landscaper::Knoll(Vec3 top, float topRadius, float footRadius, Color color)
 void Landscaper::Cascade(Vec2 source, Vec2 brink, float width, float foot) {
   const float level = OnGround(source).y + 0.03f;
   const Vec2 across(width / 2, 0), middle = (source + brink) / 2.0f;
-  const Outline stream{Spline2D({brink + across, middle + across * 0.8f, source + across * 1.4f, source + Vec2(0, width), source - across * 1.4f, middle - across * 0.8f, brink - across})};
+  const Outline stream{
+      Spline2D({brink + across, middle + across * 0.8f, source + across * 1.4f, source + Vec2(0, width),
+                source - across * 1.4f, middle - across * 0.8f, brink - across})};
   model.water += Stream(stream, level) + Waterfall(Lifted(brink + Vec2(0, 0.02f), level), width, foot);
   taken.push_back({source, brink, width * 0.7f});
   for (int i = -2; i <= 2; ++i) {

@@ -44,7 +44,8 @@ Outline Outline::Natural(const std::vector<Vec2>& knots, float bays) {
   Outline natural = smooth;
   for (size_t i = 0; i < smooth.corners.size(); ++i) {
     const Vec3 at = Lifted(smooth.corners[i], 0);
-    natural.corners[i] += smooth.Outward(i) * (kWobble * Noise(at / kWobbleLength) + bays * Noise(at / kBayLength, 4));
+    natural.corners[i] +=
+        smooth.Outward(i) * (kWobble * Noise(at / kWobbleLength) + bays * Noise(at / kBayLength, 4));
   }
   return natural;
 }
