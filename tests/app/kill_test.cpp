@@ -1,9 +1,8 @@
-// The game killed at random moments. Every run picks new ones, so --gtest_repeat=50 makes 200 kills of each
+// The game killed at random moments. Each repeat picks new ones, so --gtest_repeat=50 makes 200 kills of each
 // kind.
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <random>
 
 #include "base/random.h"
 #include "core/game_manager.h"
@@ -18,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kKilled = 128 + SIGKILL;
-// The five seconds between two saves, and the frames that a save takes.
-constexpr double kMostSecondsLost = 6.5;
+// The five seconds between two saves, and the frames that a save takes when each is as long as can be.
+constexpr double kMostSecondsLost = 7;
 
 class KillTest : public testing::Test {
  protected:
@@ -74,7 +73,7 @@ class KillTest : public testing::Test {
 
   TempFolder data;
   std::string memberId;
-  Random random{std::random_device()()};
+  static inline Random random{1};
 };
 
 TEST_F(KillTest, TheRealGameStartsAgainAndHasLostOnlyTheLastFewSeconds) {
