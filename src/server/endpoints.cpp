@@ -58,6 +58,8 @@ MemberInfoData MemberInfo(const Call& call) {
 
 ProcessInfoData GameProcess(const Call& call) {
   Member member = Identify(call);
+  // Today's letters are in the mailbox before the action, so that a list of what is left includes them.
+  PostDailyCash(call, member);
   Action action{call, member, call.parameters.Integer("index"), call.parameters.Integer("cashCount")};
   Perform(action);
 

@@ -268,6 +268,13 @@ TEST_F(ActionsTest, ASubscriptionMailsEachOfItsDaysAndRenewsFromItsEnd) {
   EXPECT_EQ(Do({"post", "postTotalReceive"}), 60 * 7);
   PassDays(1);
   EXPECT_THAT(guest.Post<PostInfoData>(ServerData::POST_REQUEST).itemArray, IsEmpty());
+
+  // The day's letter comes before the action, and what is left agrees with the count.
+  Report(guest, Receipt(package.id));
+  PassDays(1);
+  reply = guest.Act({"post", "postTotalReceive"});
+  EXPECT_EQ(reply.item.postCount, "0");
+  EXPECT_EQ(reply.data, "[]");
 }
 
 TEST_F(ActionsTest, AnAdPassBoughtOutrightNeverEnds) {
