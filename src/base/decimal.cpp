@@ -36,6 +36,22 @@ constexpr double kExactWholeLimit = 1e15;
 
 [[noreturn]] void Overflow() { throw std::overflow_error("The value is too large for a decimal."); }
 
+// Room for the longest text: a sign, 29 digits and a point.
+using TextBuffer = std::array<char, 32>;
+
+// Plain digits with as many decimals as the scale says, written into `text` so that nothing is allocated.
+std::string_view Spell(TextBuffer& text, Bits coefficient, int scale, bool negative) {
+  char* end = text.data();
+  if (negative) *end++ = '-';
+  end = fmt::format_to(end, "{:0{}}", coefficient, scale + 1);
+  if (scale > 0) {
+    std::copy_backward(end - scale, end, end + 1);
+    *(end - scale) = '.';
+    ++end;
+  }
+  return {text.data(), end};
+}
+
 }  // namespace
 
 // An unsigned integer of 192 bits: room for the exact sum or product of any two coefficients.
@@ -170,9 +186,8 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
 }
 
 std::string Decimal::ToString() const {
-  std::string text = fmt::format("{:0{}}", Coefficient(), scale + 1);
-  if (scale > 0) text.insert(text.size() - scale, 1, '.');
-  return negative ? "-" + text : text;
+  TextBuffer text;
+  return std::string(Spell(text, Coefficient(), scale, negative));
 }
 
 double Decimal::ToDouble() const {
@@ -181,7 +196,10 @@ double Decimal::ToDouble() const {
   constexpr long double kDoubt = 4 * std::numeric_limits<long double>::epsilon();
   const long double quotient = (high * 0x1p64L + low) / static_cast<long double>(kPowersOfTen[scale]);
   const auto nearest = static_cast<double>(quotient * (1 - kDoubt));
-  if (nearest != static_cast<double>(quotient * (1 + kDoubt))) return *ParseNumber<double>(ToString());
+  if (nearest != static_cast<double>(quotient * (1 + kDoubt))) {
+    TextBuffer text;
+    return *ParseNumber<double>(Spell(text, Coefficient(), scale, negative));
+  }
   return negative ? -nearest : nearest;
 }
 

@@ -3,6 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local std::size_t allocations = 0;
+
+}  // namespace
+
+// The sanitizers bring their own, and would take these for a mismatch with the forms left to them.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define COUNTS_ALLOCATIONS 1
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* block = std::malloc(size)) return block;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
+#endif
 
 namespace pluvenna {
 namespace {
@@ -68,6 +91,19 @@ TEST(Decimal, TakesFifteenDigitsFromADoubleAndGivesTheNearestBack) {
   EXPECT_EQ(Exactly("-0.1").ToDouble(), -0.1);
   // A hair above the midpoint of two doubles, which rounding twice would miss.
   EXPECT_EQ(Exactly("9007199254740993.000000000001").ToDouble(), 9007199254740994.0);
+}
+
+TEST(Decimal, AllocatesNothingOutsideItsText) {
+#ifndef COUNTS_ALLOCATIONS
+  GTEST_SKIP() << "The sanitizer owns the allocator.";
+#endif
+  // The first is so close to the midpoint of two doubles that converting it takes the careful way.
+  const Decimal hard = Exactly("9007199254740993.000000000001");
+  const Decimal third = Exactly("1") / Exactly("3");
+  const std::size_t before = allocations;
+  double sum = hard.ToDouble() + third.ToDouble() + Decimal(0.1).ToDouble();
+  sum += static_cast<double>((hard * third + third - Decimal(2.5)).Hash());
+  EXPECT_EQ(allocations, before) << sum;
 }
 
 TEST(Decimal, ComparesAndHashesByValue) {
