@@ -187,9 +187,11 @@ std::weak_ordering operator<=>(const Cost& a, const Cost& b) {
 std::weak_ordering operator<=>(const Cost& a, double b) { return a <=> Split(b); }
 
 bool operator==(const Cost& a, double b) {
+  // Single precision, so mantissas that differ only in tiny fractions count as equal too.
+  constexpr float kCloseEnough = 1e-16f;
   const int groups = GroupsOf(b);
-  return a.digit == groups &&
-         static_cast<float>(a.value.ToDouble()) == static_cast<float>(MantissaOf(b, groups));
+  const float difference = static_cast<float>(a.value.ToDouble()) - static_cast<float>(MantissaOf(b, groups));
+  return a.digit == groups && std::abs(difference) < kCloseEnough;
 }
 
 }  // namespace pluvenna

@@ -102,6 +102,7 @@ TEST(Cost, ComparesByGroupAndIsEqualByText) {
   EXPECT_FALSE(CharEnum::ZeroCost < 0.0);
   EXPECT_EQ(CharEnum::ZeroCost, 0.0);
   EXPECT_NE(Cost(2.5), 2500.0);
+  EXPECT_EQ(Cost(1e-20), 3e-20);
   EXPECT_EQ(Cost(1.0004, 1), Cost(1.0001, 1));
   EXPECT_NE(Cost(999.9996), Cost(1, 1));
   EXPECT_EQ(Cost(1500).GetHashCode(), Cost(1.5, 1).GetHashCode());
