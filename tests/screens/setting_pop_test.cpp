@@ -5,7 +5,11 @@
 #include "data/balance_tables.h"
 #include "engine/audio/audio_source.h"
 #include "player/player.h"
+#include "protocol/replies.h"
+#include "screens/settings/post_pop.h"
 #include "shell/badge_manager.h"
+#include "shell/language_manager.h"
+#include "shell/vell_text.h"
 #include "world/audio_manager.h"
 
 namespace pluvenna {
@@ -66,6 +70,34 @@ TEST_F(SettingPopTest, TheMailBadgeGoesOutWithTheLastLetter) {
   EXPECT_TRUE(lit());
   player.Play("tap node resultPop/okButton\nwait 1\ntap node receiveMailButton0");
   EXPECT_FALSE(lit());
+}
+
+TEST_F(SettingPopTest, EachLetterSpeaksThePlayersLanguage) {
+  const PostInfoItemArray letter{.idx = "7",
+                                 .type = "1",
+                                 .count = "100",
+                                 .koTitle = "선물",
+                                 .koDesc = "보석 선물",
+                                 .enTitle = "Gift",
+                                 .enDesc = "Some gems",
+                                 .jpTitle = "ギフト",
+                                 .jpDesc = "ジェムの贈り物",
+                                 .chTitle = "礼物",
+                                 .chDesc = "宝石礼物"};
+  const std::tuple<LANGUAGE, const char*, const char*> cases[] = {
+      {LANGUAGE::KOREA, "선물", "보석 선물"},
+      {LANGUAGE::ENGLISH, "Gift", "Some gems"},
+      {LANGUAGE::JAPAN, "ギフト", "ジェムの贈り物"},
+      {LANGUAGE::CHINA, "礼物", "宝石礼物"},
+  };
+  PostPop& mailbox = *GameManager::Instance->mPostPop;
+  for (const auto& [language, title, desc] : cases) {
+    LanguageManager::Get().curruntLanguage = language;
+    mailbox.UiUpdate({letter});
+    const PostList& row = *mailbox.parent->GetAllInChildren<PostList>().at(0);
+    EXPECT_EQ(row.title->GetText(), title);
+    EXPECT_EQ(row.desc->GetText(), desc);
+  }
 }
 
 }  // namespace
