@@ -203,6 +203,22 @@ TEST_F(NewIslandPanels, TwoQuickPressesBuyOneUpgradeLevel) {
   EXPECT_FALSE(game.mNoticePop->isShow);
 }
 
+TEST_F(NewIslandPanels, AnUpgradeLevelCostsThePriceOfTheStepThatTheServerSold) {
+  UpgradeBlanceData& upgrade = data.mUpgradeBlanceData[2];
+  upgrade.condition.clear();
+  ASSERT_EQ(upgrade.skill[2].goods, GOODS_TYPE::HEART);
+  ASSERT_NE(upgrade.skill[2].goodsCount, upgrade.skill[0].goodsCount);
+  // As after a reply that was lost: the server is two steps ahead of the row.
+  player.GetGame().server->EditAccount(game.mUserInfoData.index,
+                                       [](SecurityData& stored) { stored.upgradeLevel[2] = 2; });
+  hearts = upgrade.skill[2].goodsCount * 3.0;
+  Open("skillTab");
+  game.mSkillUi->mUpgradeList[2]->Click();
+  player.Wait(0.2f);
+  EXPECT_EQ(account.upgradeLevel[2], 3);
+  EXPECT_EQ(hearts, upgrade.skill[2].goodsCount * 2.0);
+}
+
 TEST_F(NewIslandPanels, AnUpgradeLevelForCashIsConfirmedFirstAndARefusalPaysNothing) {
   UpgradeBlanceData& upgrade = data.mUpgradeBlanceData[2];
   upgrade.condition.clear();

@@ -25,8 +25,9 @@ class LevelRow : public PriceRow {
   bool clickCheck = false;
 };
 
-// Buys the next level of a skill or an upgrade, and redraws the panel when the server has answered.
+// Buys the next level of a skill or an upgrade, and redraws the panel when the server has answered. `sold`
+// is as for RequestPurchase.
 void RequestLevel(const Tracked& buyer, std::string_view action, int index, const Price& price,
-                  std::function<void()> answered);
+                  std::function<void()> answered, std::function<Price()> sold = {});
 
 }  // namespace pluvenna

@@ -33,11 +33,17 @@ void Price::Show(Image& icon, VellText& amount) const {
 }
 
 void RequestPurchase(const Tracked& owner, std::string_view process, std::string_view action, int index,
-                     const Price& price, std::function<void(bool)> answered) {
-  const auto settle = [price, answered = std::move(answered)](bool success) {
+                     const Price& price, std::function<void(bool)> answered, std::function<Price()> sold) {
+  const auto settle = [price, answered = std::move(answered), sold = std::move(sold)](bool success) {
     GameManager& game = *GameManager::Instance;
-    if (success && price.InCash()) game.mMainUi->UiUpdate();
-    if (success && !price.InCash()) game.MinusHeart(price.hearts);
+    if (success) {
+      const Price paid = sold ? sold() : price;
+      if (paid.InCash()) {
+        game.mMainUi->UiUpdate();
+      } else {
+        game.MinusHeart(paid.hearts);
+      }
+    }
     answered(success);
     if (!success) ShowNetworkError();
   };

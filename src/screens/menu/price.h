@@ -29,7 +29,9 @@ struct Price {
 
 // Asks the server for a purchase. Cash is paid there; hearts are paid here, and only once it has agreed.
 // Then `answered` runs, and a refusal brings the network notice. Nothing happens once `owner` is gone.
+// `sold` reads what was sold from the account state of the reply; without it, that is `price`.
 void RequestPurchase(const Tracked& owner, std::string_view process, std::string_view action, int index,
-                     const Price& price, std::function<void(bool success)> answered);
+                     const Price& price, std::function<void(bool success)> answered,
+                     std::function<Price()> sold = {});
 
 }  // namespace pluvenna
