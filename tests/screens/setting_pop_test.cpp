@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "data/balance_tables.h"
 #include "engine/audio/audio_source.h"
+#include "platform/http.h"
 #include "player/player.h"
 #include "protocol/replies.h"
 #include "screens/settings/post_pop.h"
@@ -45,7 +46,8 @@ TEST_F(SettingPopTest, SupportMailSaysWhoIsAskingWithoutTheCredential) {
               testing::ElementsAre(fmt::format(
                   "mailto:{}?subject={}&body=User%20Id%20%3A%2076523120348246%0D%0AVersion%20%3A%20{}"
                   "%0D%0AOS%20%3A%20Linux%0D%0ADevice%20%3A%20Desk%20Top%2B",
-                  email.emailAddress, email.emailTitle, ApplicationVersion())));
+                  email.emailAddress, PercentEncode(email.emailTitle), ApplicationVersion())));
+  EXPECT_THAT(player.openedUrls[0], testing::StartsWith("mailto:bugs@example.com?subject=%5BPluvenna%5D%20"));
 }
 
 TEST_F(SettingPopTest, OfflineOnlyTheLanguageWindowOpens) {

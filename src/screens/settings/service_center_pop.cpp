@@ -28,8 +28,9 @@ void ServiceCenterPop::WriteTo(Category category) {
                   GameManager::Instance->mSettingPop->DisplayedId(), ApplicationVersion(),
                   platform.device.operatingSystem, platform.device.model);
   const EmailData& email = DataManager::Instance->mServiceCenterData.data[category];
-  platform.OpenUrl(
-      fmt::format("mailto:{}?subject={}&body={}", email.emailAddress, email.emailTitle, MyEscapeURL(body)));
+  // The subject is escaped as the body is: a designer's title may hold spaces, Korean or an ampersand.
+  platform.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", email.emailAddress,
+                               MyEscapeURL(email.emailTitle), MyEscapeURL(body)));
 }
 
 }  // namespace pluvenna
