@@ -23,6 +23,8 @@ namespace {
 constexpr Vec2 kTile{256, 244};
 constexpr float kTileGap = 20;
 
+constexpr float kMailboxWidth = 1020;
+
 std::tuple<Image*, Image*, VellText*> PartsOf(const ButtonWidget& tile) {
   return {tile.face, tile.icon, tile.caption};
 }
@@ -75,14 +77,23 @@ SettingPop& BuildSettings(const Hud& hud) {
   return window;
 }
 
+// A letter's words come from the server, so they are as long as the operator wrote them: the title may
+// wrap, and a title without a description stands in the middle of the row.
 void BuildLetter(Node& node) {
+  constexpr Margins kText{.left = 200, .top = 12, .right = 240, .bottom = 12};
+  // The list's rows, less the gift and the button.
+  constexpr float kTextWidth = kMailboxWidth - 2 * (style::kMargin + style::kGap) - kText.left - kText.right;
+  TextStyle title = style::kHeading.Left();
+  title.wrap = true;
+
   PostList& row = node.Add<PostList>();
   RowCard(node, 200);
   const ImageWidget gift = IconPlate(node, "gem", 160, style::kSky).AtLeft(18, 3);
   row.icon = gift;
   row.normalValue = Label(gift, style::kSmallCaption).Wide(4).High(44).AtBottom(0);
-  row.title = Label(node, style::kHeading.Left()).Wide(200, 240).High(54).AtTop(32);
-  row.desc = Label(node, style::kDetail.Left().Top()).Filling({200, 92, 240, 18});
+  const auto texts = Column(node, 10).Filling(kText);
+  row.title = FittedLabel(texts, title, kTextWidth).AtLeft(0);
+  row.desc = FittedLabel(texts, style::kDetail.Left(), kTextWidth).AtLeft(0);
   PillButton(node, "receiveMailButton", StringData::RECEIVE, style::kGreen)
       .Sized({200, 120})
       .AtRight(22, 3)
@@ -90,7 +101,7 @@ void BuildLetter(Node& node) {
 }
 
 PostPop& BuildMailbox(Node& canvas) {
-  auto [window, card] = Dialog<PostPop>(canvas, {.name = "postPop", .width = 1020, .height = 1240});
+  auto [window, card] = Dialog<PostPop>(canvas, {.name = "postPop", .width = kMailboxWidth, .height = 1240});
   Title(card, "우편함");
   CloseButton(card).OnClick(window, &PostPop::Close);
   const ListWidget list =
