@@ -1,5 +1,6 @@
 #include "content/windows/settings_windows.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "content/hud/hud.h"
@@ -7,6 +8,7 @@
 #include "content/ui/windows.h"
 #include "core/game_manager.h"
 #include "data/string_data.h"
+#include "engine/ui/placement.h"
 #include "screens/settings/game_save_load_pop.h"
 #include "screens/settings/language_pop.h"
 #include "screens/settings/post_pop.h"
@@ -24,6 +26,28 @@ constexpr Vec2 kTile{256, 244};
 constexpr float kTileGap = 20;
 
 constexpr float kMailboxWidth = 1020;
+
+// A line of a letter's words, stacked in a column: as tall as its text, but no taller than `most` or than
+// what the lines above it have left of the column's `room`. A longer text shrinks to stay inside.
+class LetterLine : public LayoutElement {
+ public:
+  LetterLine(const Text& text, float width, float most, float room, float spacing)
+      : text(text), width(width), most(most), room(room), spacing(spacing) {}
+
+  void Arrange() override {
+    float left = std::min(most, room);
+    for (const auto& line : GetNode().Parent()->Children()) {
+      if (line.get() == &GetNode()) break;
+      if (line->ActiveSelf()) left -= RectTransform::Of(*line).sizeDelta.y + spacing;
+    }
+    const float height = std::min(text.PreferredSize(width).y, std::max(left, 0.0f));
+    RectTransform::Of(GetNode()).sizeDelta = {width, height};
+  }
+
+ private:
+  const Text& text;
+  float width, most, room, spacing;
+};
 
 std::tuple<Image*, Image*, VellText*> PartsOf(const ButtonWidget& tile) {
   return {tile.face, tile.icon, tile.caption};
@@ -78,22 +102,32 @@ SettingPop& BuildSettings(const Hud& hud) {
 }
 
 // A letter's words come from the server, so they are as long as the operator wrote them: the title may
-// wrap, and a title without a description stands in the middle of the row.
+// take two lines, and a title without a description stands in the middle of the row.
 void BuildLetter(Node& node) {
+  constexpr float kRowHeight = 200;
   constexpr Margins kText{.left = 200, .top = 12, .right = 240, .bottom = 12};
   // The list's rows, less the gift and the button.
   constexpr float kTextWidth = kMailboxWidth - 2 * (style::kMargin + style::kGap) - kText.left - kText.right;
-  TextStyle title = style::kHeading.Left();
-  title.wrap = true;
+  constexpr float kTextRoom = kRowHeight - kText.top - kText.bottom;
+  constexpr float kSpacing = 10;
+  TextStyle titleStyle = style::kHeading.Left();
+  titleStyle.wrap = true;
+  // Two lines and the gap between them, well short of a third.
+  const float twoTitleLines = titleStyle.size * 2.4f;
 
   PostList& row = node.Add<PostList>();
-  RowCard(node, 200);
+  RowCard(node, kRowHeight);
   const ImageWidget gift = IconPlate(node, "gem", 160, style::kSky).AtLeft(18, 3);
   row.icon = gift;
   row.normalValue = Label(gift, style::kSmallCaption).Wide(4).High(44).AtBottom(0);
-  const auto texts = Column(node, 10).Filling(kText);
-  row.title = FittedLabel(texts, title, kTextWidth).AtLeft(0);
-  row.desc = FittedLabel(texts, style::kDetail.Left(), kTextWidth).AtLeft(0);
+  const auto texts = Column(node, kSpacing).Filling(kText);
+  const auto line = [&](const TextStyle& textStyle, float most) {
+    const LabelWidget label = Label(texts, textStyle).AtLeft(0);
+    label.GetNode().Add<LetterLine>(*label.Get(), kTextWidth, most, kTextRoom, kSpacing);
+    return label;
+  };
+  row.title = line(titleStyle, twoTitleLines);
+  row.desc = line(style::kDetail.Left(), kTextRoom);
   PillButton(node, "receiveMailButton", StringData::RECEIVE, style::kGreen)
       .Sized({200, 120})
       .AtRight(22, 3)
