@@ -150,17 +150,19 @@ TEST_F(SlimeTest, AGlideLastsItsSquaredLengthOverItsSpeed) {
 }
 
 TEST_F(SlimeTest, APressFocusesAtReleaseOrAfterTheDelayUnlessItBecomesADrag) {
+  // The finger's travel is judged on the screen, which is half the canvas's width here.
+  ASSERT_EQ(player.options.screenSize.x, 540);
   const auto press = [&](std::initializer_list<float> drags) {
     CameraController::Instance->SlimeFocusEnd();
     Vec2 pointer(540, 1000);
-    const auto moveBy = [&](float distance) {
-      Input::Post({.position = pointer += Vec2(distance, 0)});
+    const auto moveBy = [&](float pixels) {
+      Input::Post({.position = pointer += Vec2(pixels * 2, 0)});
       player.Frame();
     };
     moveBy(0);
     slime.ClickDown();
-    for (const float distance : drags) {
-      moveBy(distance);
+    for (const float pixels : drags) {
+      moveBy(pixels);
       slime.MouseDrag();
     }
     EXPECT_FALSE(Focused());
@@ -170,7 +172,7 @@ TEST_F(SlimeTest, APressFocusesAtReleaseOrAfterTheDelayUnlessItBecomesADrag) {
   slime.ClickUp();
   EXPECT_TRUE(Focused());
 
-  press({9, 9});
+  press({6, 9, 9});
   player.Wait(0.1f);
   EXPECT_TRUE(Focused());
 

@@ -2,6 +2,9 @@
 
 #include <deque>
 
+#include "engine/graphics/graphics_device.h"
+#include "engine/input/screen.h"
+
 namespace pluvenna {
 namespace {
 
@@ -46,5 +49,11 @@ bool Input::Held() { return finger.held; }
 glm::vec2 Input::Position() { return finger.position; }
 glm::vec2 Input::Delta() { return finger.delta; }
 float Input::Wheel() { return finger.wheel; }
+
+// Without a device the canvas is its own screen.
+glm::vec2 Input::ScreenPosition() {
+  const GraphicsDevice* device = GraphicsDevice::Instance;
+  return finger.position / kCanvasSize * (device ? glm::vec2(device->ScreenSize()) : kCanvasSize);
+}
 
 }  // namespace pluvenna

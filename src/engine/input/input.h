@@ -1,7 +1,7 @@
 // The player's one finger and the wheel that stands in for a pinch. Main thread only.
 //
 // The device and the script player post events; the engine applies them at the start of a frame, and the
-// game reads the resulting state. Positions are in canvas units (engine/input/screen.h).
+// game reads the resulting state. Positions are in canvas units (engine/input/screen.h), but for one.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -31,6 +31,9 @@ class Input {
   static bool Released();  // The finger went up this frame.
   static bool Held();      // The finger is down, from the frame of the press to the one before the release.
   static glm::vec2 Position();
+  // The same in the screen's pixels, from the canvas's lower left, for gestures that are judged by how far
+  // the finger really travels, whatever the size of the window.
+  static glm::vec2 ScreenPosition();
   static glm::vec2 Delta();  // How far the finger was dragged this frame; zero while it is up.
   static float Wheel();      // Notches turned this frame.
 };

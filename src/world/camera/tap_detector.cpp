@@ -9,7 +9,7 @@ namespace pluvenna {
 namespace {
 
 constexpr float kTapDelay = 0.09f;
-// From one frame to the next, in canvas units.
+// From one frame to the next, in the screen's pixels.
 constexpr float kDragDistanceSquared = 90;
 
 }  // namespace
@@ -21,12 +21,12 @@ bool TapDetector::PressIsHeldOff() {
 void TapDetector::Press() {
   if (GameManager::Instance->ShowingUi()) return;
   Cancel();
-  touchDownPrePos = Input::Position();
+  touchDownPrePos = Input::ScreenPosition();
   touchDownRoutine = owner.StartRoutine(TapAfterDelay());
 }
 
 void TapDetector::Drag() {
-  const Vec2 moved = Input::Position() - std::exchange(touchDownPrePos, Input::Position());
+  const Vec2 moved = Input::ScreenPosition() - std::exchange(touchDownPrePos, Input::ScreenPosition());
   if (glm::dot(moved, moved) > kDragDistanceSquared) Cancel();
 }
 
