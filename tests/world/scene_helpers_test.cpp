@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "device/display.h"
 #include "engine/animation/animation.h"
+#include "engine/input/input.h"
 #include "engine/scene/engine.h"
 #include "world/objects/animation_event_ctrl.h"
 #include "world/objects/drag_rotate_ctrl.h"
@@ -40,6 +42,25 @@ TEST(DragRotateCtrl, TheNearSideFollowsTheFingerEitherWayUp) {
     drag.OnDrag({300, 90});
     EXPECT_LT(glm::distance(drag.target->Forward(), Euler(0, -70, 0) * kForward), 1e-4f) << roll;
   }
+}
+
+TEST(DragRotateCtrl, TurnsByThePixelsThatTheFingerTravelsOnTheScreen) {
+  Engine engine;
+  const Display halfTheCanvas(glm::ivec2(540, 960));
+  auto& drag = engine.Scene().AddChild().Add<DragRotateCtrl>();
+  drag.cam = &engine.Scene().AddChild();
+  drag.target = &engine.Scene().AddChild();
+  PointerHandler& handler = drag;
+  const auto finger = [](InputEvent::Kind kind, Vec2 canvas) {
+    Input::Post({kind, canvas});
+    Input::BeginFrame();
+  };
+  finger(InputEvent::Kind::Press, {200, 900});
+  handler.OnPointerDown();
+  finger(InputEvent::Kind::Move, {300, 960});
+  handler.OnPointerDrag();
+  EXPECT_LT(glm::distance(drag.target->Forward(), Euler(0, -35, 0) * kForward), 1e-4f)
+      << "50 pixels to the right";
 }
 
 TEST(AnimationEventCtrl, PassesEachEventToItsOwnHandlers) {

@@ -12,9 +12,9 @@ constexpr float kDegreesPerPixel = 0.7f;
 
 }  // namespace
 
-void DragRotateCtrl::OnPointerDown() { OnBeginDrag(Input::Position()); }
+void DragRotateCtrl::OnPointerDown() { OnBeginDrag(Input::ScreenPosition()); }
 
-void DragRotateCtrl::OnPointerDrag() { OnDrag(Input::Position()); }
+void DragRotateCtrl::OnPointerDrag() { OnDrag(Input::ScreenPosition()); }
 
 void DragRotateCtrl::OnDrag(Vec2 position) {
   const Vec2 posDelta = position - std::exchange(posPrev, position);
