@@ -44,13 +44,16 @@ void GameManager::ServerConnCheck(std::function<void(bool)> callback) {
 
 void GameManager::ServerConnCheckLoading(std::function<void(bool)> callback) {
   mServerLoadingUi->Show();
+  // Presents are offered only online, and the flag goes on once the pictures are in, which may take many
+  // frames. A present whose cool-down ran out while offline is offered by nothing else.
   const auto finish = [this, callback](std::optional<DateTime> serverTime) {
-    mServerLoadingUi->Hide(kOverlaySeconds, callback, AcceptServerTime(serverTime));
+    const bool online = AcceptServerTime(serverTime);
+    if (online) ShowReadyPresents();
+    mServerLoadingUi->Hide(kOverlaySeconds, callback, online);
   };
   AskServerTime([this, finish](std::optional<DateTime> serverTime) {
     if (!serverTime) return finish(std::nullopt);
     StartRoutine(GetCollectionData([=](bool complete) { finish(complete ? serverTime : std::nullopt); }));
-    ShowReadyPresents();
   });
 }
 
