@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "base/random.h"
@@ -58,6 +60,18 @@ void Wander(SlimeCtrl& slime) {
   slime.FsmInsertQueue(FSM::RANDOM_AND_IDLE, true);
 }
 
+// A rider lets go of its ride when the ride ends, and the ride's seats are free for the next party from then
+// on. So it claims no seat, and of its way off only the payout is kept. No hearts fly, as the island is not
+// on screen yet.
+void LeaveFinishedRide(GameManager& game, SlimeCtrl& slime, const SlimeData& record) {
+  slime.Initialize(record.index, game.RandomMapStartLocation(), record.rot);
+  if (std::ranges::find(record.fsm, FSM::BD_INSERT_HEART) != record.fsm.end()) {
+    game.ActionEnd(record.strIndex);
+    game.PlusHeart(game.GetSlimeRewardValue(record.index, record.strIndex), false);
+  }
+  Wander(slime);
+}
+
 }  // namespace
 
 void GameManager::SlimeCreateCtrl(int index, const std::string& strIndex, bool create) {
@@ -81,6 +95,8 @@ void GameManager::SlimeCreateCtrl(int index, const std::string& strIndex, bool c
 void GameManager::Restore(SlimeCtrl& slime, SlimeData& record) {
   if (IsActivityStep(record.state)) {
     ResumeActivity(slime, record);
+  } else if (IsRideStep(record.state) && !record.actionMove) {
+    LeaveFinishedRide(*this, slime, record);
   } else if (!IsRideStep(record.state) || !RejoinRide(slime, record)) {
     slime.Initialize(record.index, RandomMapStartLocation(), record.rot);
     Wander(slime);

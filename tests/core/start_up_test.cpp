@@ -5,6 +5,7 @@
 #include "shell/language_manager.h"
 #include "world/audio_manager.h"
 #include "world/objects/activity_ctrl.h"
+#include "world/objects/building_ctrl.h"
 #include "world/offers/paper_items.h"
 #include "world/offers/present_ctrl.h"
 
@@ -95,6 +96,20 @@ class Restore : public IslandTest {
     rider.buildingOrder = seat;
   }
 
+  // A rider leaping off the see-saw after its ride, with the last `stepsLeft` steps of its seat still ahead.
+  static void AddLeaver(int kind, int seat, int stepsLeft) {
+    SlimeData& rider = AddSlime(kind);
+    const std::vector<BuildingActionData>& steps = Hub().mBuildingCtrl.at("0")->order.at(seat).actionData;
+    rider.buildingFsmIndex = static_cast<int>(steps.size()) - stepsLeft;
+    rider.state = steps.at(rider.buildingFsmIndex - 1).type;
+    rider.fsm.clear();
+    for (auto step = steps.begin() + rider.buildingFsmIndex; step != steps.end(); ++step) {
+      rider.fsm.push_back(step->type);
+    }
+    rider.buildStrIndex = "0";
+    rider.buildingOrder = seat;
+  }
+
   void BuildSeeSaw() {
     EditAccount([](SecurityData& account) { account.buildComplete[0] = true; });
   }
@@ -111,6 +126,35 @@ TEST_F(Restore, ClaimantsOfOneSeatAreSpreadOverTheRideAndTheRestWander) {
   EXPECT_FALSE(Slime(2).actionMove);
   EXPECT_TRUE(
       player.WaitUntil([] { return IsWandering(Slime(0).state) && IsWandering(Slime(1).state); }, 60));
+}
+
+// The ride ended and freed its seats, and the dispatch gave them to the next party before the game closed.
+TEST_F(Restore, RidersPastTheEndOfTheirRideArePaidOnceAndFreedAndLeaveTheSeatsToTheNextParty) {
+  BuildSeeSaw();
+  AddLeaver(0, 0, 3);
+  AddLeaver(1, 1, 3);
+  AddLeaver(2, 0, 1);  // paid already
+  for (const int kind : {3, 4}) {
+    AddSlime(kind);
+    Hub().mSlimeCtrl.at(KeyOf(kind))->MoveBuilding("0");
+  }
+  User().heart = Cost();
+  player.Relaunch();
+
+  const BuildingData& ride = Hub().mBuilding.data.at("0");
+  EXPECT_EQ(ride.useSlimeCount, 2);
+  EXPECT_TRUE(ride.moveSlime.contains("3") && ride.moveSlime.contains("4"));
+  for (const int seat : {0, 1}) {
+    EXPECT_TRUE(IsRideStep(Slime(3 + seat).state)) << seat;
+    EXPECT_EQ(Slime(3 + seat).buildingOrder, seat);
+  }
+  for (const int kind : {0, 1, 2}) {
+    EXPECT_TRUE(IsWandering(Slime(kind).state)) << kind;
+    EXPECT_FALSE(Slime(kind).actionMove) << kind;
+  }
+  EXPECT_LE(Slime(0).actionTimer, Balance().mGlobalBlanceData.actionTimer) << "It rests after its ride";
+  EXPECT_EQ(User().heart.toText(),
+            (Hub().GetSlimeRewardValue(0, "0") + Hub().GetSlimeRewardValue(1, "1")).toText());
 }
 
 TEST_F(Restore, NobodyIsLeftOnARideThatCanNeverStart) {
