@@ -9,7 +9,8 @@ StubServer::StubServer() : server(std::make_unique<httplib::Server>()) {
   const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
     std::unique_lock lock(mutex);
     lastRequest = fmt::format("{} {} {}", request.method, request.target, request.body);
-    const Answer given = answer;
+    const auto own = endpointAnswers.find(std::string_view(request.path).substr(1));
+    const Answer given = own == endpointAnswers.end() ? answer : own->second;
     lock.unlock();
     std::this_thread::sleep_for(given.delay);
     response.status = given.status;
@@ -30,6 +31,11 @@ StubServer::~StubServer() {
 void StubServer::AnswerWith(Answer next) {
   const std::lock_guard lock(mutex);
   answer = std::move(next);
+}
+
+void StubServer::AnswerWith(std::string_view endpoint, Answer next) {
+  const std::lock_guard lock(mutex);
+  endpointAnswers.insert_or_assign(std::string(endpoint), std::move(next));
 }
 
 std::string StubServer::LastRequest() const {
