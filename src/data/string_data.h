@@ -110,6 +110,8 @@ inline constexpr const char* FIRST_NETWORK_ERROR =
     "최초 실행 시엔 인터넷 연결이 필 수 입니다.\n인터넷 연결 후 이용해 주세요.";
 inline constexpr const char* USER_BAN =
     "부정 행위 (불법 프로그램) 사용으로 인하여 게임 이용이 정지 되었습니다.";
+inline constexpr const char* MEMBER_NOT_FOUND = "서버에서 계정 정보를 찾을 수 없습니다.";
+inline constexpr const char* LOGIN_ERROR = "로그인에 실패했습니다.\n잠시 후 다시 시도해 주세요.";
 inline constexpr const char* CANCLE = "취소";
 inline constexpr const char* CONFIRM = "확인";
 inline constexpr const char* RESET_TIME_DESC = "초기화 까지 남은시간 {0}";

@@ -63,8 +63,9 @@ class IntroManager : public Component, public Single<IntroManager> {
 
   static std::string_view GetText(std::string_view key) { return key; }
 
-  // The ways to sign in: services/intro_sign_in.cpp. Each switches the start button off for good and checks
-  // the server first.
+  // The ways to sign in: services/intro_sign_in.cpp. Each switches the start button off and checks the
+  // server first. Only a refusal of the member that another try may mend switches it on again, once its
+  // notice is closed.
 
   // The start button.
   void MainSceneStart() { GoogleLoginProcess(); }
@@ -101,7 +102,8 @@ class IntroManager : public Component, public Single<IntroManager> {
   void BeginSignIn(Step serverIsOpen);
   void ServerCheck(std::function<void(bool open)> callback);
   void NotInternetLogin();
-  void LoginFailed(std::string_view desc);
+  // With `closed`, the notice's button leads on to it.
+  void LoginFailed(std::string_view desc, Step closed = {});
   void AuthenticateGames(Step authenticated, Step failed);
   void SignInToCloud(const std::string& credential, std::function<void(const SignedInUser&)> signedIn,
                      Step failed);

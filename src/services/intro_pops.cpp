@@ -9,14 +9,17 @@
 
 namespace pluvenna {
 
-void IntroNoticePop::Initialize(std::string_view desc) {
+void IntroNoticePop::Initialize(std::string_view desc, std::function<void()> whenClosed) {
   click = false;
+  closed = std::move(whenClosed);
   descText->SetText(IntroManager::GetText(desc));
   confirmText->SetText(IntroManager::GetText(StringData::CONFIRM));
 }
 
 void IntroNoticePop::Close() {
-  if (!std::exchange(click, true)) Hide();
+  if (std::exchange(click, true)) return;
+  Hide();
+  if (closed) std::exchange(closed, {})();
 }
 
 void IntroTitledPop::Prepare(std::string_view title, std::string_view desc) {

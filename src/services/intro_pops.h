@@ -1,6 +1,7 @@
 // The intro's three windows. Unlike the island's, they make no sound.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "shell/fade_behaviour.h"
@@ -15,8 +16,12 @@ class IntroNoticePop : public FadeBehaviour {
   VellText* descText = nullptr;
   VellText* confirmText = nullptr;
 
-  void Initialize(std::string_view desc);
+  // `closed` runs once, when the player closes the notice.
+  void Initialize(std::string_view desc, std::function<void()> closed = {});
   void Close();
+
+ private:
+  std::function<void()> closed;
 };
 
 // What the two windows with a title share.

@@ -28,26 +28,32 @@ const char* ServerCheckError(ReplyStatus status) {
   return status == ReplyStatus::HttpError ? "server check error 002" : "server check error 001";
 }
 
-// Reports why there is no member record, and returns the notice for the player, if the case has one.
-const char* ReportMemberFailure(const ServerReply<MemberInfoData>& reply) {
+struct MemberFailure {
+  const char* notice;
+  // The server did answer, and another try may find it mended: its data restored, or its fault gone.
+  bool mayRetry = false;
+};
+
+// Reports why there is no member record, and returns what the player is told.
+MemberFailure ReportMemberFailure(const ServerReply<MemberInfoData>& reply) {
   if (reply.status != ReplyStatus::Refused) {
     Report(reply.status == ReplyStatus::NoResponse ? "login error 002" : "login error 001");
-    return StringData::NETWORK_ERROR;
+    return {StringData::NETWORK_ERROR};
   }
   if (reply.data.item.resultCode == ServerError::NOT_FOUND_ID) {
     Report("login NOT_FOUND_ID");
-    // The notice blames the network, which will not help a player whose server has lost its data.
+    // The player can do nothing about it; whoever keeps the server can.
     LogError(
         "The server does not know the account in {}. Restore the server's data, or move that folder away to "
         "start anew.",
         Platform::Instance->dataFolder.Path().string());
-    return StringData::NETWORK_ERROR;
+    return {StringData::MEMBER_NOT_FOUND, true};
   }
   if (reply.data.item.resultCode == ServerError::USER_BAN) {
     Report("login USER_BAN");
-    return StringData::USER_BAN;
+    return {StringData::USER_BAN};
   }
-  return nullptr;
+  return {StringData::LOGIN_ERROR, true};
 }
 
 }  // namespace
@@ -128,9 +134,9 @@ void IntroManager::NotInternetLogin() {
   }
 }
 
-void IntroManager::LoginFailed(std::string_view desc) {
+void IntroManager::LoginFailed(std::string_view desc, Step closed) {
   loadingObj->SetActive(false);
-  mIntroNoticePop->Initialize(desc);
+  mIntroNoticePop->Initialize(desc, std::move(closed));
   mIntroNoticePop->Show();
 }
 
@@ -186,8 +192,10 @@ void IntroManager::RequestMember(const std::string& query, bool keepGuestId) {
     loadingObj->SetActive(false);
     SecurityManager& security = *SecurityManager::Instance;
     if (!reply.Succeeded() || !security.AcceptMember(reply.data.item, reply.serverTime)) {
-      if (const char* notice = ReportMemberFailure(reply)) LoginFailed(notice);
-      return;
+      const MemberFailure failure = ReportMemberFailure(reply);
+      // Nothing has been stored, so a second press of start asks again from the same account.
+      const Step startAgain = [this] { startButton->SetEnabled(true); };
+      return LoginFailed(failure.notice, failure.mayRetry ? startAgain : Step());
     }
     Report("login success");
     if (keepGuestId) Account().guestId = reply.data.item.guestId;

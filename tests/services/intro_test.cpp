@@ -1,11 +1,14 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>
 
 #include "core/game_manager.h"
 #include "core/slime/slime_ctrl.h"
+#include "data/constants.h"
 #include "data/string_data.h"
 #include "engine/audio/audio_source.h"
+#include "holders/save_manager.h"
 #include "player/player.h"
 #include "player/targets.h"
 #include "protocol/server_data.h"
@@ -117,6 +120,53 @@ TEST_F(IntroTest, AWrongAnswerEndsAtANoticeWithTheAccountUnchanged) {
     EXPECT_TRUE(TextIsVisible(each.notice));
     EXPECT_EQ(Account().memberId, "");
     EXPECT_FALSE(Account().serverCheck);
+  }
+}
+
+TEST_F(IntroTest, AMemberRefusalSaysWhyKeepsTheGameAndLetsThePlayerTryAgain) {
+  Enter();
+  ASSERT_TRUE(player.WaitUntil([] { return !IntroManager::Instance && !LoadingCanvas::Instance; }, 8));
+  // The tutorial holds the auto-save back.
+  SaveManager::Instance->ServerEndSave();
+  player.Relaunch();
+  const StoredSettings& stored = player.GetGame().platform.settings;
+  const auto storedGame = [&] {
+    std::vector<std::string> texts;
+    for (const char* key : {DATA::GAME_INFO, DATA::SLIME, DATA::BUILDING, DATA::ACTIVITY, DATA::USER}) {
+      texts.push_back(stored.GetString(key));
+    }
+    return texts;
+  };
+  const std::vector<std::string> before = storedGame();
+  ASSERT_FALSE(Account().memberId.empty());
+  ASSERT_FALSE(before.back().empty());
+
+  struct Case {
+    const char* code;
+    std::vector<std::string> events;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"001", {"social login error", "login NOT_FOUND_ID"}, "서버에서 계정 정보를 찾을 수 없습니다."},
+      {"003", {"social login error"}, "로그인에 실패했습니다."},
+      {"004", {"social login error"}, "로그인에 실패했습니다."},
+  };
+  StubServer stub;
+  ServerData::URL = stub.Url();
+  stub.AnswerWith({R"({"item":{"resultCode":"000"}})"});
+  player.Play("until node startButton 6");
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.code);
+    stub.AnswerWith(ServerData::MEMBER_INFO,
+                    {fmt::format(R"({{"item":{{"resultCode":"{}","memberId":"x"}}}})", each.code)});
+    EXPECT_THAT(Enter(), ElementsAreArray(each.events));
+    EXPECT_TRUE(TextIsVisible(each.notice));
+    EXPECT_FALSE(TextIsVisible(StringData::NETWORK_ERROR));
+    // Closing the notice is the way back to the start button, for another try.
+    EXPECT_NO_THROW(player.Play("tap node introNoticePop/okButton\nuntil node startButton 2"));
+    // What the account would store now is what it stored before.
+    SecurityManager::Instance->SaveGameInfo();
+    EXPECT_EQ(storedGame(), before);
   }
 }
 
