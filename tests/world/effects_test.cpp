@@ -3,9 +3,14 @@
 #include "core/game_manager.h"
 #include "core/slime/slime_ctrl.h"
 #include "engine/graphics/lighting.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/rect_transform.h"
 #include "player/player.h"
 #include "player/sound_log.h"
+#include "screens/settings/setting_pop.h"
+#include "shell/main_ui.h"
+#include "shell/vell_text.h"
 #include "world/effects/effect_manager.h"
 #include "world/effects/heart_effects.h"
 #include "world/effects/pooled_effects.h"
@@ -125,6 +130,29 @@ TEST_F(EffectsTest, HeartsLandOnTheCounterAndOnlyTheLastShowIsReported) {
   for (const RectTransform* heart : effect.heartRect) {
     EXPECT_LT(glm::distance(heart->CanvasPosition(), effects.mHeartEffectTarget->CanvasPosition()), 1);
   }
+}
+
+TEST_F(EffectsTest, FlyingHeartsAndGainsCrossTheBottomBarButStayBeneathAnOpenWindow) {
+  player.Play("tap node settingButton \n until node settingPop/closeButton 1");
+  HeartEffectCtrl& effect = *effects.mHeartEffectCtrl.front();
+  effect.Show({-200, 0}, "7A");
+  game.mMainUi->HeartTextEffect("7A");
+  player.Wait(1);
+
+  std::vector<const Graphic*> painted;
+  ForEachGraphic([&](Graphic& graphic, const Placement&) { painted.push_back(&graphic); });
+  const auto turn = [&](const Node& node) {
+    const auto found = std::ranges::find(painted, node.Get<Graphic>());
+    EXPECT_NE(found, painted.end()) << node.name << " is not on screen";
+    return found - painted.begin();
+  };
+  const auto counter = turn(effects.mHeartEffectTarget->GetNode());
+  const auto dim = turn(*game.mSettingPop->GetNode().Find("backdrop"));
+  for (const RectTransform* heart : effect.heartRect) {
+    EXPECT_GT(turn(heart->GetNode()), counter);
+    EXPECT_LT(turn(heart->GetNode()), dim);
+  }
+  EXPECT_LT(turn(game.mMainUi->heartEffectText.front()->GetNode()), dim);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void BuildEffects(Node& root, GameManager& game) {
   pools.push_back({PoolingData::GARGO_CREATE_EFFECT, BuildCreationBurst, 1});
 }
 
-void BuildHeartEffects(Node& root, Node& bubbleCanvas, RectTransform& heartCounter) {
+void BuildHeartEffects(Node& root, Node& bubbleCanvas, Node& barCanvas, RectTransform& heartCounter) {
   EffectManager& manager = *root.GetInChildren<EffectManager>();
   manager.mHeartEffectTarget = &heartCounter;
 
@@ -72,7 +72,7 @@ void BuildHeartEffects(Node& root, Node& bubbleCanvas, RectTransform& heartCount
         &AddSparkleEffect<HeartTouchEffectCtrl>(bubbleCanvas, "heartTouchEffect"));
   }
   for (int i = 0; i < kHeartEffectCount; ++i) {
-    HeartEffectCtrl& effect = AddSparkleEffect<HeartEffectCtrl>(bubbleCanvas, "heartEffect");
+    HeartEffectCtrl& effect = AddSparkleEffect<HeartEffectCtrl>(barCanvas, "heartEffect");
     for (const float size : kHeartSizes) {
       effect.heartRect.push_back(&AddPiece(effect.GetNode(), "heart", size, kWhite));
     }

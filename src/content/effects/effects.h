@@ -11,7 +11,9 @@ class RectTransform;
 // manager.
 void BuildEffects(Node& root, GameManager& game);
 
-// The sparkles and flying hearts, on top of what `bubbleCanvas` holds so far. After BuildEffects.
-void BuildHeartEffects(Node& root, Node& bubbleCanvas, RectTransform& heartCounter);
+// The sparkles of a tap on top of what `bubbleCanvas` holds so far, and the bursts of a reward on top of
+// what `barCanvas` holds: its hearts fly over the bars to land on the counter. Both canvases cover the
+// screen alike, so a bubble's place is a place on either. After BuildEffects.
+void BuildHeartEffects(Node& root, Node& bubbleCanvas, Node& barCanvas, RectTransform& heartCounter);
 
 }  // namespace pluvenna

@@ -36,7 +36,8 @@ Hud BuildHud(Node& root, GameManager& game) {
   BuildTopBar(main, game, badges);
   Node& menuPanels = BuildBottomMenu(main, game, badges);
 
-  BuildHeartEffects(root, bubbles, RectTransform::Of(*main.Find("heartCounter")->Find("icon")));
+  // Over the bars but beneath every window, and faded out with the bars in photo mode.
+  BuildHeartEffects(root, bubbles, main, RectTransform::Of(*main.Find("heartCounter")->Find("icon")));
 
   Node& photo = AddCanvas(interface, "PhotoCanvas", kPhoto);
   Node& windows = AddCanvas(interface, "WindowCanvas", kWindows);

@@ -118,7 +118,7 @@ bool HeartEffectCtrl::StepHearts() {
   const auto landed = [](const Heart& heart) { return heart.heartStep == HeartStep::Landed; };
   if (std::ranges::all_of(hearts, landed)) return false;
 
-  // The counter lies on another canvas and slides with the menu.
+  // Taken afresh each frame, and through the canvas, since the counter need not share this effect's parent.
   const Vec2 counter = rect->CanvasToLocal(EffectManager::Instance->mHeartEffectTarget->CanvasPosition());
   for (Heart& heart : hearts) {
     if (heart.heartStep == HeartStep::Burst) Burst(heart);

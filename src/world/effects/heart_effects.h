@@ -1,5 +1,5 @@
-// The bursts that spring from a slime's heart bubble on the bubble canvas. EffectManager prepares and shows
-// them; each is inactive between shows and hides itself when its pieces are done.
+// The bursts that spring from a slime's heart bubble, at the bubble's place on the screen. EffectManager
+// prepares and shows them; each is inactive between shows and hides itself when its pieces are done.
 #pragma once
 
 #include <string>
