@@ -3,21 +3,28 @@
 
 #include <string_view>
 
+#include "engine/ui/sprite.h"
 #include "shell/fade_behaviour.h"
 
 namespace pluvenna {
 
+class Image;
 class VellText;
 
 class NoticePop : public FadeBehaviour {
  public:
-  VellText* descText = nullptr;
+  // A warning is for what went wrong; a notice of success must not look like one.
+  enum class Tone { Warning, Neutral };
 
-  void Initialize(std::string_view desc);
+  VellText* descText = nullptr;
+  Image* icon = nullptr;
+  Sprite warningIcon, neutralIcon;
+
+  void Initialize(std::string_view desc, Tone tone = Tone::Warning);
 };
 
 // Opens the island's notice window with that text.
-void ShowNotice(std::string_view desc);
+void ShowNotice(std::string_view desc, NoticePop::Tone tone = NoticePop::Tone::Warning);
 
 // The notice for any request that failed.
 void ShowNetworkError();

@@ -4,6 +4,7 @@
 #include "base/user_error.h"
 #include "core/game_manager.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "player/player.h"
 #include "shell/badge_manager.h"
@@ -11,6 +12,7 @@
 #include "shell/language_manager.h"
 #include "shell/main_ui.h"
 #include "shell/multi_lang_text_manager.h"
+#include "shell/notice_pop.h"
 #include "shell/notice_ui.h"
 #include "shell/top_ui.h"
 #include "shell/tuto_ui.h"
@@ -118,6 +120,20 @@ TEST_F(ShellTest, ASecondToastGetsItsFullTime) {
   player.Wait(1);
   Hub().mNoticeUi->Show("둘");
   player.Play("wait 1.4 \n expect \"둘\" \n wait 0.2 \n expect not \"둘\"");
+}
+
+TEST_F(ShellTest, ANoticeOfSuccessWearsANeutralIconAndAnErrorTheWarning) {
+  const Node* icon = Hub().mNoticePop->GetNode().Find("icon");
+  ASSERT_NE(icon, nullptr);
+  const auto worn = [&] { return std::string(icon->Get<Image>()->sprite.Name()); };
+  player.Play("tap node settingButton \n until node cloudSaveButton 2 \n tap node cloudSaveButton");
+  player.Play("until \"데이터 저장에 성공했습니다.\" 3");
+  EXPECT_EQ(worn(), "notice_done");
+
+  player.Play("tap node noticePop/okButton \n until node cloudSaveButton 2 \n network off");
+  player.Play("tap node cloudSaveButton \n until node gameSaveLoadPop/confirmButton 2");
+  player.Play("tap node gameSaveLoadPop/confirmButton \n until \"인터넷 연결을 확인해 주세요.\" 3");
+  EXPECT_EQ(worn(), "notice");
 }
 
 TEST_F(ShellTest, LanguageFilesGiveTheFirstValueOfEachKey) {

@@ -51,7 +51,9 @@ TutoUi& BuildHelpPages(Node& canvas) {
 
 void BuildNoticeWindow(Node& canvas, GameManager& game) {
   auto [window, card] = Dialog<NoticePop>(canvas, {.name = "noticePop", .width = 820, .height = 500});
-  Icon(card, "notice", 150).AtTop(-60);
+  window.warningIcon = "notice";
+  window.neutralIcon = "notice_done";
+  window.icon = Icon(card, window.warningIcon, 150).AtTop(-60);
   window.descText = Label(card, style::kBody.Sized(42)).Filling({50, 100, 50, 180});
   ConfirmButton(card, window);
   game.mNoticePop = &window;

@@ -38,8 +38,9 @@ void GameSaveLoadPop::Confirm() {
 }
 
 void GameSaveLoadPop::SaveToCloud() {
-  GameManager::Instance->GameSave(
-      [](bool success) { success ? ShowNotice(StringData::GAME_DATA_SAVE_COMPLETE) : ShowNetworkError(); });
+  GameManager::Instance->GameSave([](bool success) {
+    success ? ShowNotice(StringData::GAME_DATA_SAVE_COMPLETE, NoticePop::Tone::Neutral) : ShowNetworkError();
+  });
 }
 
 }  // namespace pluvenna
