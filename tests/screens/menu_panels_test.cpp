@@ -190,6 +190,63 @@ TEST_F(NewIslandPanels, ASkillIsLearnedForHeartsAndRaisedForCashOncePerPress) {
   EXPECT_FALSE(game.mSkillLevelupPop->isShow);
 }
 
+// The hearts of a purchase that the server has yet to answer are gone from the press, so that nothing else
+// can spend them in the meantime: not another row of the panel, nor a slime.
+TEST_F(NewIslandPanels, HeartsAwaitingTheServerCannotBeSpentAgain) {
+  const Cost price = data.mSkillBalanceData[0].goodsCount;
+  ASSERT_GE(price, data.mSlimeData[0].goodsCount);
+  UpgradeBlanceData& upgrade = data.mUpgradeBlanceData[2];
+  upgrade.condition.clear();
+  upgrade.skill[0].goodsCount = price;
+  hearts = price;
+  game.mMainUi->UiUpdate();
+  Open("skillTab");
+  ASSERT_TRUE(game.mSkillUi->mUpgradeList[2]->poss);
+
+  player.SetNetwork(NetworkState::Hold);
+  game.mSkillUi->mOrderList[0]->buttonObj->clicked();
+  EXPECT_EQ(game.mMainUi->heartCount->GetText(), Cost().text());
+  game.mSkillUi->mUpgradeList[2]->buttonObj->clicked();
+  player.Play("tap node slimeTab\nwait 0.7");
+  EXPECT_FALSE(game.mSlimeLevelUi->mOrderList[0]->poss);
+  game.mSlimeLevelUi->mOrderList[0]->Click();
+  player.SetNetwork(NetworkState::On);
+  player.Wait(0.2f);
+
+  EXPECT_EQ(account.skillLevel[0], 1);
+  EXPECT_EQ(account.upgradeLevel[2], 0);
+  EXPECT_TRUE(game.mSlime.data.empty());
+  EXPECT_EQ(hearts, Cost());
+}
+
+// A refusal gives the held hearts back. A relaunch before the answer keeps them paid, as the server has sold
+// the level by then: it must not hand out the level and the hearts both.
+TEST_F(NewIslandPanels, HeldHeartsComeBackOnARefusalButNotWithARelaunch) {
+  const Cost price = data.mSkillBalanceData[0].goodsCount;
+  hearts = price * 2.0;
+  Open("skillTab");
+  const auto learn = [&](NetworkState network) {
+    player.SetNetwork(network);
+    game.mSkillUi->mOrderList[0]->buttonObj->clicked();
+    EXPECT_EQ(hearts, price);
+  };
+  learn(NetworkState::Off);
+  player.Wait(0.2f);
+  EXPECT_TRUE(game.mNoticePop->isShow);
+  EXPECT_EQ(account.skillLevel[0], 0);
+  EXPECT_EQ(hearts, price * 2.0);
+
+  player.SetNetwork(NetworkState::On);
+  player.SignIn();
+  game.mNoticePop->Hide();
+  game.mSkillUi->Refresh();
+  learn(NetworkState::Hold);
+  player.SetNetwork(NetworkState::On);
+  player.Relaunch();
+  EXPECT_EQ(SecurityManager::Instance->mSecurityData.skillLevel[0], 1);
+  EXPECT_EQ(GameManager::Instance->mUserInfoData.heart, price);
+}
+
 TEST_F(NewIslandPanels, TwoQuickPressesBuyOneUpgradeLevel) {
   UpgradeBlanceData& upgrade = data.mUpgradeBlanceData[2];
   upgrade.condition.clear();

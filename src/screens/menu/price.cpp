@@ -1,5 +1,7 @@
 #include "screens/menu/price.h"
 
+#include <optional>
+
 #include "core/game_manager.h"
 #include "engine/ui/image.h"
 #include "screens/rows.h"
@@ -9,6 +11,21 @@
 #include "shell/vell_text.h"
 
 namespace pluvenna {
+namespace {
+
+// Gives back the hearts taken for `held`, unless the server sold that very price; then takes what it did
+// sell, if anything. Cash is paid on the server, and its reply has brought the balance.
+void Settle(const Price& held, const std::optional<Price>& sold) {
+  GameManager& game = *GameManager::Instance;
+  const bool asHeld = sold && !held.InCash() && !sold->InCash() && sold->hearts == held.hearts;
+  if (!asHeld) {
+    if (!held.InCash()) game.PlusHeart(held.hearts, false);
+    if (sold && !sold->InCash()) game.MinusHeart(sold->hearts);
+  }
+  game.mMainUi->UiUpdate();
+}
+
+}  // namespace
 
 Price Price::Of(const SkillBalanceData& skill, int level) {
   const int cash = skill.skill.at(level).CashPrice();
@@ -34,20 +51,23 @@ void Price::Show(Image& icon, VellText& amount) const {
 
 void RequestPurchase(const Tracked& owner, std::string_view process, std::string_view action, int index,
                      const Price& price, std::function<void(bool)> answered, std::function<Price()> sold) {
-  const auto settle = [price, answered = std::move(answered), sold = std::move(sold)](bool success) {
-    GameManager& game = *GameManager::Instance;
-    if (success) {
-      const Price paid = sold ? sold() : price;
-      if (paid.InCash()) {
-        game.mMainUi->UiUpdate();
-      } else {
-        game.MinusHeart(paid.hearts);
-      }
-    }
+  GameManager& game = *GameManager::Instance;
+  // Hearts leave at the press, so that nothing bought while the server thinks can spend them too, and the
+  // save holds what is left. The row was drawn before any such spending, so the price is tested again.
+  if (!price.InCash()) {
+    if (!price.Affordable()) return answered(false);
+    game.MinusHeart(price.hearts);
+  }
+  auto tell = Owned(owner, [answered = std::move(answered)](bool success) {
     answered(success);
     if (!success) ShowNetworkError();
+  });
+  // The hearts are settled even when the buyer has gone, for they belong to the island.
+  auto settle = [price, sold = std::move(sold), tell = std::move(tell)](bool success) mutable {
+    Settle(price, success ? std::optional(sold ? sold() : price) : std::nullopt);
+    tell(success);
   };
-  SecurityManager::Instance->Request(process, action, index, price.cash, Owned(owner, settle));
+  SecurityManager::Instance->Request(process, action, index, price.cash, Owned(game, std::move(settle)));
 }
 
 }  // namespace pluvenna

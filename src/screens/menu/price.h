@@ -27,9 +27,10 @@ struct Price {
   GOODS_TYPE goods = GOODS_TYPE::HEART;
 };
 
-// Asks the server for a purchase. Cash is paid there; hearts are paid here, and only once it has agreed.
-// Then `answered` runs, and a refusal brings the network notice. Nothing happens once `owner` is gone.
-// `sold` reads what was sold from the account state of the reply; without it, that is `price`.
+// Asks the server for a purchase. Cash is paid there; hearts are taken here at once, and given back if it
+// refuses. Then `answered` runs, and a refusal brings the network notice; hearts that no longer cover the
+// price ask nothing and answer false at once, without the notice. Nothing is answered once `owner` is
+// gone. `sold` reads what was sold from the account state of the reply; without it, that is `price`.
 void RequestPurchase(const Tracked& owner, std::string_view process, std::string_view action, int index,
                      const Price& price, std::function<void(bool success)> answered,
                      std::function<Price()> sold = {});
