@@ -130,10 +130,14 @@ void GameManager::LoadRecords() {
     mBuilding = std::move(saved->buildings);
     mActivityData = std::move(saved->activities);
     mUserInfoData = std::move(saved->user);
+    // A game saved during the tutorial goes on with it, online or not; its rain is to come until it is used.
+    mTutorial = mUserInfoData.tutorialRunning;
+    mTutorialSkill = mTutorial && mUserInfoData.skillCount == 0;
   } else {
     mUserInfoData = NewPlayer(security.mGameInfoData);
     // An account that has learned the first skill has been through the tutorial on another device.
     mUserInfoData.tutorial = Online() && security.mSecurityData.skillLevel[0] == 0;
+    mUserInfoData.tutorialRunning = mUserInfoData.tutorial;
     mTutorial = mTutorialSkill = mUserInfoData.tutorial;
   }
   Complete(mUserInfoData);
@@ -157,6 +161,7 @@ void GameManager::Initialized() {
 
   if (mTutorial) {
     mTutorialUi->Show();
+    mTutorialUi->SkipDoneParts();
     mTutorialUi->Tutorial();
   } else {
     SaveManager::Instance->AutoSaveinitialize();
@@ -178,14 +183,17 @@ void GameManager::InitializeEnded() {
 }
 
 void GameManager::TutorialEnd() {
-  mTutorial = false;
+  mTutorial = mUserInfoData.tutorialRunning = false;
   SaveManager::Instance->AutoSaveinitialize();
   ShowReadyPresents();
 }
 
-// An unfinished tutorial leaves nothing behind, so that the next run starts it over.
+// Until the tutorial has stored a game it leaves nothing behind, and the next run starts it over as a new
+// player's. From then on it is saved like any game, and goes on.
 void GameManager::OnApplicationQuit() {
-  if (!worldIsBuilt || mTutorial) return;
+  if (!worldIsBuilt) return;
+  const bool stored = Platform::Instance->settings.HasKey(DATA::USER);
+  if (mTutorial && !stored) return;
   SaveManager::Instance->ServerEndSave();
   SecurityManager::Instance->SaveGameInfo();
 }

@@ -147,6 +147,9 @@ struct UserInfoData {
   int adsCount = 0;
   // The tutorial has been started. Never cleared.
   bool tutorial = false;
+  // The tutorial has not ended yet: a game saved during it goes on with it at the next start. Older saves
+  // lack it, and start without.
+  bool tutorialRunning = false;
   Nullable<std::vector<float>> skillCooltime;
   Nullable<std::vector<float>> upgradeCooltime;
   float cashAdsCooltime = 0;
@@ -156,8 +159,8 @@ struct UserInfoData {
   Table<PaperData> paper;
 
   JSON_RECORD("UserInfoData", index, id, nick, heart, backgroundlevel, slimeActionCount, slimeRidesCount,
-              skillCount, adsCount, tutorial, skillCooltime, upgradeCooltime, cashAdsCooltime, achieveDay,
-              paper)
+              skillCount, adsCount, tutorial, tutorialRunning, skillCooltime, upgradeCooltime,
+              cashAdsCooltime, achieveDay, paper)
 };
 
 // A slime's one delay timer, which counts up. Never saved.

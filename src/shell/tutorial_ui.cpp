@@ -20,8 +20,10 @@ using enum TUTORIAL_TYPE;
 
 constexpr float kPauseBetweenSteps = 0.3f;
 constexpr float kHatchingSeconds = 20;
+constexpr int kSkillsPartStep = 7;
 constexpr int kLearnSkillStep = 10;
 constexpr int kUseSkillStep = 11;
+constexpr int kClosingStep = 12;
 
 Button* More(const TutorialUi& ui) { return ui.moreButton; }
 Button* SlimeTab(const TutorialUi& ui) { return ui.slimeButton; }
@@ -68,6 +70,16 @@ void TutorialUi::Hide() { GetNode().SetActive(false); }
 void TutorialUi::Tutorial() {
   talkingTouchPoss = false;
   if (!routine.Running()) routine = StartRoutine(OpenStep());
+}
+
+// The skill may have been learned and not used: the skills part passes over its purchase by itself.
+void TutorialUi::SkipDoneParts() {
+  const GameManager& game = *GameManager::Instance;
+  if (game.mUserInfoData.skillCount > 0) {
+    step = kClosingStep;
+  } else if (!game.mSlime.data.empty()) {
+    step = kSkillsPartStep;
+  }
 }
 
 Routine TutorialUi::OpenStep() {

@@ -44,6 +44,10 @@ class TutorialUi : public Component {
   // Opens the present step.
   void Tutorial();
 
+  // For a tutorial that the game was closed in: moves to the start of the first part that the records show
+  // undone, so that nothing is bought twice. A new player's records leave it at the first step.
+  void SkipDoneParts();
+
   // Sets up the present step: its line, or the button that it listens to.
   void AddData();
 

@@ -49,7 +49,8 @@ TEST(RecordTexts, Player) {
                    .paper = {{"0", {0, 2.5f}}}},
       R"({"K":"UserInfoData, Pluvenna","index":0,"id":null,"nick":null,)"
       R"("heart":{"K":"Cost, Pluvenna","value":300,"digit":1},"backgroundlevel":0,"slimeActionCount":0,)"
-      R"("slimeRidesCount":0,"skillCount":0,"adsCount":0,"tutorial":false,"skillCooltime":[0.1,0],)"
+      R"("slimeRidesCount":0,"skillCount":0,"adsCount":0,"tutorial":false,"tutorialRunning":false,)"
+      R"("skillCooltime":[0.1,0],)"
       R"("upgradeCooltime":null,"cashAdsCooltime":0,"achieveDay":[["2000-01-01T00:00:00"],[]],)"
       R"("paper":{"0":{"K":"PaperData, Pluvenna","index":0,"timer":2.5}}})");
 }
