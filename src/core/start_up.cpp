@@ -188,12 +188,12 @@ void GameManager::TutorialEnd() {
   ShowReadyPresents();
 }
 
-// Until the tutorial has stored a game it leaves nothing behind, and the next run starts it over as a new
-// player's. From then on it is saved like any game, and goes on.
+// Until the tutorial has stored a game or come to the skill, which the server keeps, it leaves nothing behind
+// and the next run starts it over as a new player's. From then on it is saved like any game, and goes on.
 void GameManager::OnApplicationQuit() {
   if (!worldIsBuilt) return;
   const bool stored = Platform::Instance->settings.HasKey(DATA::USER);
-  if (mTutorial && !stored) return;
+  if (mTutorial && !stored && !mTutorialUi->ReachedTheSkill()) return;
   SaveManager::Instance->ServerEndSave();
   SecurityManager::Instance->SaveGameInfo();
 }

@@ -82,6 +82,8 @@ void TutorialUi::SkipDoneParts() {
   }
 }
 
+bool TutorialUi::ReachedTheSkill() const { return step >= kLearnSkillStep; }
+
 Routine TutorialUi::OpenStep() {
   cover->SetActive(true);
   co_await Seconds(kPauseBetweenSteps);

@@ -48,6 +48,10 @@ class TutorialUi : public Component {
   // undone, so that nothing is bought twice. A new player's records leave it at the first step.
   void SkipDoneParts();
 
+  // The skill's purchase has come up. From there on the server may hold a part of the tutorial, and it cannot
+  // start over.
+  bool ReachedTheSkill() const;
+
   // Sets up the present step: its line, or the button that it listens to.
   void AddData();
 
