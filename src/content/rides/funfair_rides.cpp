@@ -162,28 +162,33 @@ void ModelBalloon(RideModel& ride) {
 }
 
 void ModelDropTower(RideModel& ride) {
-  constexpr int kBands = 8;
-  constexpr float kTop = 4;
-  constexpr float kRise = 2.3f;
+  constexpr int kBays = 5;
+  constexpr float kTop = 2.9f;
+  constexpr float kRise = 1.75f;
+  constexpr float kCorner = 0.2f;
 
-  std::vector<Vec2> shaft;
-  for (int band = 0; band <= kBands; ++band) {
-    shaft.emplace_back(0.27f, kTop * static_cast<float>(band) / kBands);
+  // An open mast of thin posts and braces, low enough that a slime walking behind it stays in sight.
+  const Shape post = Rod({kCorner, 0, kCorner}, {kCorner, kTop, kCorner}, 0.04f, 4);
+  Shape mast = post.Painted(kLilac).Around(4);
+  const float bay = kTop / kBays;
+  for (int i = 0; i < kBays; ++i) {
+    const float low = bay * static_cast<float>(i), high = low + bay;
+    const Shape brace = Rod({-kCorner, low, -kCorner}, {kCorner, high, -kCorner}, 0.022f, 3);
+    mast += brace.Painted(i % 2 == 0 ? kYellow : kMint).Around(4);
   }
-  Shape tower = Lathe(shaft, 8).Banded(kBands, kCream, kCoral);
-  tower += Lathe({{0.75f, 0.08f}, {0.7f, 0.24f}, {0.27f, 0.34f}}, 12).Painted(kBlue);
-  tower += Lathe({{0.27f, -0.2f}, {0.7f, 0}, {0.72f, 0.16f}}, 12).Painted(kYellow).At(0, kTop, 0);
-  tower += Dome(0.66f, 12, 3).Scaled(1, 0.62f, 1).Striped(12, kBlue, kCream).At(0, kTop + 0.14f, 0);
-  tower += Bulb(0.085f, kHeart).At(0, kTop + 0.1f, 0.73f).Around(8);
-  ride.AddBase(tower.At(0, 0, 0.2f), {1.45f, 1.2f}, kMint);
-  ride.Add(ride.Root(), "star", {0, kTop + 0.78f, 0.2f}, StarBadge(0.3f, kGold));
+  Shape tower = mast + Lathe({{0.62f, 0.08f}, {0.56f, 0.22f}, {0.3f, 0.3f}}, 12).Painted(kLilac);
+  tower += Torus(0.36f, 0.05f, 12, 4).Painted(kGold).At(0, kTop, 0);
+  tower += Lathe({{0.3f, kTop}, {0.3f, kTop + 0.08f}, {0, kTop + 0.22f}}, 8).Painted(kMint);
+  tower += Bulb(0.07f, kHeart).At(0.36f, kTop + 0.04f, 0).Around(6);
+  ride.AddBase(tower.At(0, 0, 0.2f), {1.45f, 1.2f}, kYellow);
+  ride.Add(ride.Root(), "star", {0, kTop + 0.5f, 0.2f}, StarBadge(0.26f, kHeart));
   ride.Trimmings(4).Turn("star", {{0, {0, 0, 0}}, {4, {0, 360, 0}, Ease::Linear}});
 
   const Shape back = RoundedBox({0.66f, 0.72f, 0.14f}, 0.06f).At(0, 0.34f, 0.42f);
   const auto chair = [&back](Color color, float yaw) {
     return (Tub(color) + back.Painted(color)).At(0, 0, -0.9f).TurnedY(yaw);
   };
-  const Shape ring = Torus(0.42f, 0.17f, 10, 5).Painted(kYellow) + chair(kHeart, 45) + chair(kBlue, -45) +
+  const Shape ring = Torus(0.5f, 0.13f, 12, 5).Painted(kBlue) + chair(kHeart, 45) + chair(kBlue, -45) +
                      chair(kOrange, 135) + chair(kLilac, -135);
   Node& carriage = ride.Add(ride.Root(), "carriage", {0, 0.52f, 0.2f}, ring);
   for (const float yaw : {45.0f, -45.0f}) {
