@@ -6,7 +6,9 @@
 
 #include "content/island/island_meshes.h"
 #include "content/kit/curves.h"
+#include "content/rides/ride_designs.h"
 #include "core/nav_layer.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/navigation/nav_mesh.h"
 #include "world/camera/camera_controller.h"
 
@@ -36,23 +38,44 @@ AreaMask OpenUpTo(int level) {
   return mask;
 }
 
+// How far along the ray it first meets the mesh, if nearer than `nearest`.
+float NearestHit(const Ray& ray, const Mesh& mesh, float nearest = kInfinity) {
+  const auto corner = [&](size_t i) { return mesh.vertices[mesh.indices[i]].position; };
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    Vec2 weights{};
+    float distance = 0;
+    if (glm::intersectRayTriangle(ray.origin, ray.direction, corner(i), corner(i + 1), corner(i + 2), weights,
+                                  distance) &&
+        distance > 0) {
+      nearest = std::min(nearest, distance);
+    }
+  }
+  return nearest;
+}
+
 // Where the ray first meets the land or scenery of pieces 0 to `level`.
 std::optional<Vec3> FirstHit(const Ray& ray, int level = map::kPieceCount - 1) {
   float nearest = kInfinity;
-  for (int piece = 0; piece <= level; ++piece) {
-    const Mesh& mesh = *Pieces()[piece].silhouette;
-    const auto corner = [&](size_t i) { return mesh.vertices[mesh.indices[i]].position; };
-    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-      Vec2 weights{};
-      float distance = 0;
-      if (glm::intersectRayTriangle(ray.origin, ray.direction, corner(i), corner(i + 1), corner(i + 2),
-                                    weights, distance) &&
-          distance > 0) {
-        nearest = std::min(nearest, distance);
-      }
-    }
-  }
+  for (int piece = 0; piece <= level; ++piece)
+    nearest = NearestHit(ray, *Pieces()[piece].silhouette, nearest);
   return nearest < kInfinity ? std::optional(ray.At(nearest)) : std::nullopt;
+}
+
+// Every ride at rest on its pad, as on the finished island.
+const Mesh& Rides() {
+  static const Mesh rides = [] {
+    Mesh all;
+    for (int ride = 0; ride < std::ssize(kRideDesigns); ++ride) {
+      Node node("Ride");
+      node.SetActive(false);
+      node.SetPosition(map::kRidePads[ride]);
+      RideModel model(node);
+      kRideDesigns[ride](model);
+      for (const Node* part : model.meshes) part->Get<MeshRenderer>()->AppendTo(all, kInfinity);
+    }
+    return all;
+  }();
+  return rides;
 }
 
 std::string Text(Vec3 at) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z); }
@@ -128,6 +151,41 @@ TEST(Island, SceneryHidesNoSpotRidePresentOrTheTree) {
     const std::optional<Vec3> hit = FirstHit({position, toCamera});
     EXPECT_FALSE(hit) << name << " of piece " << piece << " at " << Text(position) << " is behind "
                       << Text(*hit);
+  }
+}
+
+// The camera that follows a slime looks at it from far off and low down, so anything tall in front of a
+// walkway hides whoever walks there. A slime counts as hidden when most of it is.
+TEST(Island, AFollowedSlimeStaysInSightOnTheWalksWhereItWasLost) {
+  const Vec3 toCamera = glm::normalize(CameraController::kFocusOffset);
+  const auto hidden = [&](Vec3 foot) {
+    int covered = 0;
+    for (float across : {-0.25f, 0.0f, 0.25f}) {
+      for (float up : {0.2f, 0.4f, 0.6f}) {
+        const Ray ray{foot + Vec3(across, up, 0), toCamera};
+        if (FirstHit(ray) || NearestHit(ray, Rides()) < kInfinity) ++covered;
+      }
+    }
+    return covered > 4;
+  };
+  const struct {
+    const char* name;
+    std::vector<Vec2> course;
+  } walks[] = {
+      {"over the bridge from the flower field, behind the drop tower",
+       {{-7.3f, -6}, {-4.6f, -5.2f}, {-2.6f, -4.1f}}},
+      {"from the meadow's trail up to the mountain, behind the apple tree", {{0.5f, 8.6f}, {4.2f, 11}}},
+  };
+  for (const auto& [name, course] : walks) {
+    for (size_t leg = 1; leg < course.size(); ++leg) {
+      const int steps = static_cast<int>(glm::distance(course[leg - 1], course[leg]) / 0.2f);
+      for (int step = 0; step <= steps; ++step) {
+        const Vec2 at = glm::mix(course[leg - 1], course[leg], static_cast<float>(step) / steps);
+        const std::optional<Vec3> foot = Navigation().SamplePosition({at.x, 2, at.y}, 2.5f);
+        ASSERT_TRUE(foot) << name << ": no ground at " << at.x << ", " << at.y;
+        EXPECT_FALSE(hidden(*foot)) << name << ": hidden at " << Text(*foot);
+      }
+    }
   }
 }
 
