@@ -73,6 +73,7 @@ void RunFrames(Window& window, Game& game) {
 
 void RunOnDesktop(DesktopOptions options, const std::function<void(Game&)>& begin) {
   PrepareHeap();
+  Game::CheckAssets();
   // The island is modelled while the graphics driver loads.
   const std::future<void> modelling = std::async(std::launch::async, [] { IslandMeshes::Get(); });
   Window window("Pluvenna", options.windowSize);

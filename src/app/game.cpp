@@ -14,10 +14,8 @@ namespace pluvenna {
 
 Game::Game(GameOptions options, const Clock& clock) : platform(std::move(options.platform), clock) {
   // Whatever can stop the launch does so before anything is written.
-  RequireAssets();
+  CheckAssets();
   RequireFont();
-  DeploymentSettings();
-  ShippedBalanceTables();
   SaveExtension::CheckStore(platform.settings);
 
   ServerData::URL = options.serverUrl;
@@ -30,6 +28,12 @@ Game::Game(GameOptions options, const Clock& clock) : platform(std::move(options
     engine.SetPaused(minimized || coveredByAd);
   });
   engine.Persistent().Instantiate(BuildManagers);
+}
+
+void Game::CheckAssets() {
+  RequireAssets();
+  DeploymentSettings();
+  ShippedBalanceTables();
 }
 
 void Game::StartServer(ServerOptions options) {

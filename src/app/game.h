@@ -24,6 +24,10 @@ class Game : public Tracked {
   // damaged. `clock` must outlive the game.
   Game(GameOptions options, const Clock& clock);
 
+  // Throws a UserError when an asset is missing or a designer's file damaged. It reads only files, so the
+  // desktop asks before it opens a window, and a broken install is named the same way on any machine.
+  static void CheckAssets();
+
   // The application is paused while it is minimised, and while an ad covers it.
   void SetMinimized(bool value);
   bool Minimized() const { return minimized; }

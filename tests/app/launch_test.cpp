@@ -29,7 +29,20 @@ class LaunchTest : public testing::Test {
     const std::string errors = game.Errors();
     EXPECT_THAT(errors, HasSubstr(advice));
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-    EXPECT_TRUE(SavedFiles() == before);
+    EXPECT_THAT(ChangedFiles(before, SavedFiles()), testing::IsEmpty());
+  }
+
+  // Named, so that a failure says which.
+  static std::vector<std::string> ChangedFiles(const std::map<fs::path, std::optional<std::string>>& before,
+                                               const std::map<fs::path, std::optional<std::string>>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [file, bytes] : after) {
+      if (!before.contains(file) || before.at(file) != bytes) changed.push_back(file.filename());
+    }
+    for (const auto& [file, bytes] : before) {
+      if (!after.contains(file)) changed.push_back(file.filename().string() + " (removed)");
+    }
+    return changed;
   }
 
   std::map<fs::path, std::optional<std::string>> SavedFiles() const {
@@ -66,22 +79,25 @@ TEST_F(LaunchTest, AMissingFontIsNamedWithItsPackage) {
   ExpectRefusal({.environment = {"FONTCONFIG_FILE=" + noFonts.string()}}, "fonts-nanum");
 }
 
+// Before any window opens: the advice does not depend on the display, the driver or the threads that the
+// window starts, and here there is no display to be had.
 TEST_F(LaunchTest, AMissingOrDamagedAssetStopsTheLaunchEvenIfItIsNeededOnlyLater) {
   const fs::path program = elsewhere.Path() / "pluvenna";
   const fs::path assets = elsewhere.Path() / "assets";
   fs::copy(BuiltFile("pluvenna"), program);
-  ExpectRefusal({.program = program}, "reinstall");
+  const RealGame::Launch launch{.environment = {"SDL_VIDEODRIVER=dummy"}, .program = program};
+  ExpectRefusal(launch, "reinstall");
 
   fs::copy(AssetPath(""), assets, fs::copy_options::recursive);
   for (const char* asset :
        {"balance/store.json", "deployment.json", "shaders/water.glsl", "sprites/cup.svg"}) {
     fs::remove(assets / asset);
-    ExpectRefusal({.program = program}, asset);
+    ExpectRefusal(launch, asset);
     fs::copy(AssetPath(asset), assets / asset);
   }
   for (const char* asset : {"balance/store.json", "deployment.json"}) {
     WriteFileAtomically(assets / asset, "{");
-    ExpectRefusal({.program = program}, asset);
+    ExpectRefusal(launch, asset);
     WriteFileAtomically(assets / asset, ReadAsset(asset));
   }
 }
