@@ -70,15 +70,18 @@ void DressKnoll(Landscaper& land, Dice& dice) {
 void BuildMill(Landscaper& land, Dice& dice) {
   constexpr Vec2 kMill{8.1f, 4.3f};
   constexpr float kSailDegreesPerFrame = 0.35f;
-  land.Put(Windmill(), kMill, 1.1f);
-  land.AddSpinner({WindmillSails(), land.OnGround(kMill) + kWindmillHub, kSailDegreesPerFrame});
+  // Small enough that a slime on the trail into the wood, far behind the hill, shows above its sails.
+  constexpr float kSize = 0.8f;
+  land.Put(Windmill().Scaled(kSize), kMill, 1.1f * kSize);
+  land.AddSpinner(
+      {WindmillSails().Scaled(kSize), land.OnGround(kMill) + kWindmillHub * kSize, kSailDegreesPerFrame});
   land.Cascade({6.1f, 2.8f}, {6.3f, 0.62f}, 0.85f, kPondLevel);
   land.Put(Boulder({0.7f, 0.55f, 0.55f}, palette::kRock, palette::kGrass, dice), {6, 3.9f}, 0.6f);
   land.Put(Rock(0.3f, dice), {5.4f, 1.4f});
   land.Put(Rock(0.24f, dice), {7.1f, 1.2f});
   land.Put(BerryBush(0.42f, palette::kCoral, dice), {9.6f, 3.6f});
-  land.Put(Poplar(2.8f, foliage::kLime, dice), {9.7f, 5.8f});
-  land.Put(RoundTree(2.6f, foliage::kGreen, dice), {5.6f, 5.9f});
+  land.Put(Poplar(2.2f, foliage::kLime, dice), {9.7f, 5.8f});
+  land.Put(RoundTree(2.4f, foliage::kGreen, dice), {9.5f, 7.5f}, 0.3f);
   land.Clump({7.5f, 2.2f}, 0.9f, 6, [](Dice& dice) { return Tulip(palette::kCoral, dice); });
 }
 

@@ -82,7 +82,7 @@ void LayOutMountain(Landscaper& land, Dice& dice) {
                     {3.2f, 19.2f, 3.3f},
                     {5.2f, 19.6f, 2.6f},
                     {5.7f, 16.6f, 3.1f},
-                    {6.3f, 11.4f, 2.2f},
+                    {6.2f, 15.3f, 2.2f},
                     {-9.6f, 18.6f, 3},
                     {-11, 20.6f, 3.4f},
                     {-6, 19.9f, 2.5f},
