@@ -98,10 +98,12 @@ void DressPond(Landscaper& land, Dice& dice) {
   land.Put(Rock(0.26f, dice), {3.9f, -3.9f}, 0.25f);
 }
 
+// The camera looks from low down, so a tall tree hides a long strip of ground behind it. These stand where
+// that strip holds no way that slimes take.
 void PlantTrees(Landscaper& land, Dice& dice) {
-  land.Put(RoundTree(2.6f, foliage::kBlossom, dice), {-6.65f, 2.3f}, 0.3f);
-  land.Put(RoundTree(3.4f, foliage::kGreen, dice), {-4.8f, 6.7f}, 0.3f);
-  land.Put(RoundTree(3.4f, foliage::kBlossom, dice), {-1.9f, 7.4f}, 0.3f);
+  land.Put(RoundTree(2.6f, foliage::kBlossom, dice), {10.4f, -0.4f}, 0.3f);
+  land.Put(RoundTree(2.6f, foliage::kGreen, dice), {-5.2f, 5.6f}, 0.3f);
+  land.Put(RoundTree(2.2f, foliage::kBlossom, dice), {-3.6f, 7.6f}, 0.3f);
   land.Put(FruitTree(2.4f, palette::kCoral, dice), {10.6f, 4.9f}, 0.25f);
   land.Put(Bush(0.5f, foliage::kLime, dice), {3.6f, 2.6f}, 0.5f);
   land.Put(Bush(0.45f, foliage::kGreen, dice), {-5.1f, 0}, 0.45f);
