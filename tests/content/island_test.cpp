@@ -78,6 +78,20 @@ const Mesh& Rides() {
   return rides;
 }
 
+// Every spinner on the island, in poses through its turn: whoever walks behind one meets them all.
+const Mesh& Spinners() {
+  static const std::shared_ptr<Mesh> spinners = [] {
+    Shape all;
+    for (const auto& piece : Pieces()) {
+      for (const PieceModel::Spinner& spinner : piece.spinners) {
+        for (float turn : {0, 30, 60}) all += spinner.shape.TurnedZ(turn).At(spinner.position);
+      }
+    }
+    return all.ToMesh();
+  }();
+  return *spinners;
+}
+
 std::string Text(Vec3 at) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z); }
 
 std::vector<Place> Spots() {
@@ -163,7 +177,9 @@ TEST(Island, AFollowedSlimeStaysInSightOnTheWalksWhereItWasLost) {
     for (float across : {-0.25f, 0.0f, 0.25f}) {
       for (float up : {0.2f, 0.4f, 0.6f}) {
         const Ray ray{foot + Vec3(across, up, 0), toCamera};
-        if (FirstHit(ray) || NearestHit(ray, Rides()) < kInfinity) ++covered;
+        if (FirstHit(ray) || std::min(NearestHit(ray, Rides()), NearestHit(ray, Spinners())) < kInfinity) {
+          ++covered;
+        }
       }
     }
     return covered > 4;
@@ -175,6 +191,14 @@ TEST(Island, AFollowedSlimeStaysInSightOnTheWalksWhereItWasLost) {
       {"over the bridge from the flower field, behind the drop tower",
        {{-7.3f, -6}, {-4.6f, -5.2f}, {-2.6f, -4.1f}}},
       {"from the meadow's trail up to the mountain, behind the apple tree", {{0.5f, 8.6f}, {4.2f, 11}}},
+      {"up the meadow's trail and the stairs to the mountain's ledge, behind the tall round trees",
+       {{0, 4.6f}, {0.5f, 8.6f}, {0.2f, 11}, {-2, 12.6f}, {-2.8f, 13.8f}, {-2.8f, 16}}},
+      {"from the foot of the stairs west towards the lake, behind the tall green tree",
+       {{-2.8f, 13.8f}, {-5.4f, 12.6f}, {-6.6f, 12.7f}}},
+      {"past the see-saw to the lake, behind the blossom tree",
+       {{-3.6f, 1.1f}, {-6, 1.4f}, {-7, 4.6f}, {-8.2f, 7}}},
+      {"along the mountain's east trail into the wood, behind the windmill and the trees on its hill",
+       {{0.2f, 11}, {3, 12.1f}, {5.6f, 12.9f}, {7.6f, 14.8f}, {10, 15}, {12.2f, 15.6f}}},
   };
   for (const auto& [name, course] : walks) {
     for (size_t leg = 1; leg < course.size(); ++leg) {
