@@ -56,8 +56,9 @@ float NearestHit(const Ray& ray, const Mesh& mesh, float nearest = kInfinity) {
 // Where the ray first meets the land or scenery of pieces 0 to `level`.
 std::optional<Vec3> FirstHit(const Ray& ray, int level = map::kPieceCount - 1) {
   float nearest = kInfinity;
-  for (int piece = 0; piece <= level; ++piece)
+  for (int piece = 0; piece <= level; ++piece) {
     nearest = NearestHit(ray, *Pieces()[piece].silhouette, nearest);
+  }
   return nearest < kInfinity ? std::optional(ray.At(nearest)) : std::nullopt;
 }
 

@@ -1,7 +1,8 @@
 // The player's one finger and the wheel that stands in for a pinch. Main thread only.
 //
 // The device and the script player post events; the engine applies them at the start of a frame, and the
-// game reads the resulting state. Positions are in canvas units (engine/input/screen.h), but for one.
+// game reads the resulting state. Positions are in canvas units (engine/input/screen.h), but for
+// ScreenPosition.
 #pragma once
 
 #include <glm/vec2.hpp>

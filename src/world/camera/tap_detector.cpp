@@ -26,7 +26,8 @@ void TapDetector::Press() {
 }
 
 void TapDetector::Drag() {
-  const Vec2 moved = Input::ScreenPosition() - std::exchange(touchDownPrePos, Input::ScreenPosition());
+  const Vec2 now = Input::ScreenPosition();
+  const Vec2 moved = now - std::exchange(touchDownPrePos, now);
   if (glm::dot(moved, moved) > kDragDistanceSquared) Cancel();
 }
 
