@@ -15,6 +15,7 @@
 #include "screens/album/collection_ui.h"
 #include "services/security_manager.h"
 #include "shell/vell_text.h"
+#include "support/log_capture.h"
 #include "support/stub_server.h"
 #include "world/camera/camera_controller.h"
 #include "world/objects/activity_ctrl.h"
@@ -140,9 +141,24 @@ TEST_F(PhotoBook, AnUploadThatIsNeverAnsweredEndsAtTheTimeOut) {
   storage.SetBucket(bucket.Url(), {});
   storage.transferTimeout = 200ms;
 
+  const LogCapture complaints(LogLevel::Warning);
   Shoot();
   EXPECT_TRUE(OutcomeIs(StringData::PHOTO_COLLECTION_FAILED));
   EXPECT_FALSE(account.collection["0"]["3"].success);
+  EXPECT_EQ(complaints.Text(), "");
+  Leave();
+}
+
+// An upload that the network refuses is a failure for the panel to tell, not a fault to warn about.
+TEST_F(PhotoBook, AnUploadWithTheNetworkOffFailsOnThePanelAlone) {
+  Pose(0, 3);
+  const LogCapture complaints(LogLevel::Warning);
+  player.SetNetwork(NetworkState::Off);
+  Shoot();
+  EXPECT_TRUE(OutcomeIs(StringData::PHOTO_COLLECTION_FAILED));
+  EXPECT_FALSE(account.collection["0"]["3"].success);
+  EXPECT_EQ(complaints.Text(), "");
+  player.SetNetwork(NetworkState::On);
   Leave();
 }
 

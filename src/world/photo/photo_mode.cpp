@@ -89,7 +89,7 @@ void Upload(GameManager& game, const Bitmap& picture) {
 
   const auto uploaded = [&game, name, png, sprite](const StorageResult& result) {
     if (!result.success) {
-      LogWarning("{}", result.error);
+      Log("The picture did not reach the storage: {}", result.error);
       return game.mPhotoModeCtrl->ShowOutcome(false);
     }
     StoreLocalPicture(name, png, "file save Error... ");
