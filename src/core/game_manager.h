@@ -33,6 +33,7 @@ class SpeakUi;
 class Sprite;
 enum class ARCH_TYPE;
 enum class GOODS_TYPE;
+enum class ReplyStatus;
 struct PushMessage;
 
 class GameManager : public Component, public Single<GameManager>, public SceneReferences {
@@ -153,6 +154,21 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   Cost GetTotalRewardValue() const;
   // Logs three sample amounts, for checking the level tables by hand.
   static void Test();
+
+  // Hearts held for purchases until the server settles them: core/held_prices.cpp.
+
+  // Takes the hearts of a purchase that is about to be asked for, and returns the key of their hold.
+  int HoldHearts(std::string_view process, std::string_view action, int index, const Cost& hearts);
+  // At the purchase's own reply: a sale keeps the hearts of the step sold, a refusal gives them back, and a
+  // lost reply leaves them held.
+  void SettleHeldPrice(int key, ReplyStatus status);
+  // Against the account as it has just arrived: each hold whose request is over keeps its hearts if the
+  // server holds the step that it was for, and gives them back if not.
+  void SettleHeldPrices();
+  // Some hearts wait for an account to settle them.
+  bool HoldsHearts() const;
+  // Online with hearts to settle, asks the server for the account; `done` runs after, or at once.
+  void AskAboutHeldPrices(std::function<void()> done);
 
   // What purchases do to the world: core/purchases.cpp. Only BackgroundLevelUp takes its own price.
 
@@ -323,6 +339,8 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void ShowOnlineState();
   void CheckAchievements() const;
   void SetHearts(const Cost& hearts, bool redraw);
+  void PayFor(std::ptrdiff_t hold, int step);
+  void GiveBack(std::ptrdiff_t hold);
   void RaiseSlimeLevel(std::string_view strIndex, int levels);
   static void Vacate(BuildingData& ride);
   void GiveUpPlace(const SlimeData& slime);
@@ -341,6 +359,7 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void OnMessageReceived(const PushMessage& message);
 
   bool worldIsBuilt = false;
+  bool askingAboutHolds = false;
   bool freeCashIsPending = false;
   // The wander points, by the background level of their area.
   std::vector<std::vector<RandomMapData>> mRandomPosition;

@@ -141,6 +141,8 @@ void GameManager::LoadRecords() {
     mTutorial = mTutorialSkill = mUserInfoData.tutorial;
   }
   Complete(mUserInfoData);
+  // The sign-in has brought the account, which settles what an earlier run left held.
+  if (security.AccountArrived()) SettleHeldPrices();
   SaveManager::Instance->Watch(*this, {&mSlime, &mBuilding, &mActivityData, &mUserInfoData});
 }
 

@@ -129,6 +129,22 @@ struct PaperData {
   JSON_RECORD("PaperData", index, timer)
 };
 
+// Hearts paid for a purchase that the server has not settled yet: its request, and the level of the thing
+// bought at the press. They stay paid until a reply brings the account and shows whether that step was sold.
+struct HeldPriceData {
+  // Tells the holds apart within one player record.
+  int key = 0;
+  NullableText process;
+  NullableText action;
+  int index = 0;
+  int level = 0;
+  Cost heart;
+  // Its request is still under way. Not saved: after a relaunch no request is.
+  bool asking = false;
+
+  JSON_RECORD("HeldPriceData", key, process, action, index, level, heart)
+};
+
 // The player record.
 struct UserInfoData {
   static constexpr const char* kStoredKey = DATA::USER;
@@ -157,10 +173,12 @@ struct UserInfoData {
   // UTC.
   std::vector<std::vector<DateTime>> achieveDay;
   Table<PaperData> paper;
+  // In the order of the presses. Older saves lack it, and hold nothing.
+  std::vector<HeldPriceData> heldPrice;
 
   JSON_RECORD("UserInfoData", index, id, nick, heart, backgroundlevel, slimeActionCount, slimeRidesCount,
               skillCount, adsCount, tutorial, tutorialRunning, skillCooltime, upgradeCooltime,
-              cashAdsCooltime, achieveDay, paper)
+              cashAdsCooltime, achieveDay, paper, heldPrice)
 };
 
 // A slime's one delay timer, which counts up. Never saved.

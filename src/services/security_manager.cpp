@@ -56,6 +56,19 @@ SecurityManager::DataCallback WithoutData(SecurityManager::Callback callback) {
   };
 }
 
+template <class Callback>
+auto WithStatus(Callback callback) {
+  return [callback = std::move(callback)](ReplyStatus status, const std::string& data) {
+    if (!callback) return;
+    if constexpr (std::is_invocable_v<Callback&, ReplyStatus>) {
+      callback(status);
+    } else {
+      const bool success = status == ReplyStatus::Success;
+      callback(success, success ? data : std::string());
+    }
+  };
+}
+
 }  // namespace
 
 void SecurityManager::Awake() {
@@ -111,7 +124,12 @@ void SecurityManager::Request(std::string_view process, std::string_view action,
 
 void SecurityManager::Request(std::string_view process, std::string_view action, int index, int cashCount,
                               DataCallback callback) {
-  ServerReq({std::string(process), std::string(action), index, cashCount}, std::move(callback));
+  ServerReq({std::string(process), std::string(action), index, cashCount}, WithStatus(std::move(callback)));
+}
+
+void SecurityManager::Request(std::string_view process, std::string_view action, int index, int cashCount,
+                              StatusCallback callback) {
+  ServerReq({std::string(process), std::string(action), index, cashCount}, WithStatus(std::move(callback)));
 }
 
 void SecurityManager::Request(std::string_view process, std::string_view action, int index, int cashCount,
@@ -122,26 +140,28 @@ void SecurityManager::Request(std::string_view process, std::string_view action,
 void SecurityManager::Request(std::string_view process, std::string_view action, int index, int cashCount,
                               std::string data, DataCallback callback) {
   ServerReq({std::string(process), std::string(action), index, cashCount, std::move(data)},
-            std::move(callback));
+            WithStatus(std::move(callback)));
 }
 
-void SecurityManager::ServerReq(Action action, DataCallback callback) {
+void SecurityManager::ServerReq(Action action, Completion completion) {
   const std::string url =
       fmt::format("{}{}&index={}&cashCount={}", ServerData::Address(ServerData::GAME_PROCESS),
                   DefaultParameter(action.process, action.name), action.index, action.cashCount);
   const HttpFields form = action.body ? HttpFields{{"requestData", *action.body}} : HttpFields();
   AskServer<ProcessInfoData>(
       PostFormRequest(url, form),
-      Owned(*this, [this, action = std::move(action), callback = std::move(callback)](
-                       const ServerReply<ProcessInfoData>& reply) { Result(action, reply, callback); }));
+      Owned(*this, [this, action = std::move(action), completion = std::move(completion)](
+                       const ServerReply<ProcessInfoData>& reply) { Result(action, reply, completion); }));
 }
 
 void SecurityManager::Result(const Action& action, const ServerReply<ProcessInfoData>& reply,
-                             const DataCallback& callback) {
+                             const Completion& completion) {
   if (reply.status == ReplyStatus::NoResponse) mGameInfoData.serverCheck = false;
   const bool success = reply.Succeeded() && AcceptAction(action, reply.data, reply.serverTime);
   if (success) SaveGameInfo();
-  if (callback) callback(success, success ? reply.data.data : "");
+  const ReplyStatus status =
+      success || reply.status != ReplyStatus::Success ? reply.status : ReplyStatus::Unreadable;
+  completion(status, reply.data.data);
   if (SaveManager::Instance && action.process != ProcessType::REQUEST) SaveManager::Instance->ServerEndSave();
 }
 
@@ -186,12 +206,15 @@ void SecurityManager::AcceptAccount(const Item& item, DateTime serverTime) {
   const std::optional<int> postCount = ParseNumber(item.postCount);
   if (!postCount) throw JsonError("the mail count is not a number");
   mSecurityData = ReadSecurityData(item.securityData);
+  accountArrived = true;
 
   mGameInfoData.saveTime = item.saveTime;
   mGameInfoData.postCount = *postCount;
   mGameInfoData.securityData = item.securityData;
   mGameInfoData.awayTime = SecondsAway(serverTime);
   AcceptIdentity(item, serverTime);
+  // Before any requester hears of it, so that a purchase of its own is the last to be settled.
+  if (GameManager::Instance) GameManager::Instance->SettleHeldPrices();
 }
 
 int SecurityManager::SecondsAway(DateTime serverTime) const {

@@ -13,6 +13,7 @@
 
 namespace pluvenna {
 
+enum class ReplyStatus;
 struct MemberInfoItem;
 struct ProcessInfoData;
 template <class Data>
@@ -23,6 +24,8 @@ class SecurityManager : public Component, public Single<SecurityManager> {
   using Callback = std::function<void(bool success)>;
   // `data` is empty on failure.
   using DataCallback = std::function<void(bool success, const std::string& data)>;
+  // Tells a refusal from a lost reply. `Success` only when the reply has been taken over.
+  using StatusCallback = std::function<void(ReplyStatus status)>;
 
   // Replaced whole by every successful reply, so references into its tables do not outlive a request.
   SecurityData mSecurityData;
@@ -39,6 +42,12 @@ class SecurityManager : public Component, public Single<SecurityManager> {
                Callback callback);
   void Request(std::string_view process, std::string_view action, int index, int cashCount, std::string data,
                DataCallback callback);
+  void Request(std::string_view process, std::string_view action, int index, int cashCount,
+               StatusCallback callback);
+
+  // A reply of this run has brought the account as the server keeps it: what was stored before may lag
+  // behind a reply that was lost.
+  bool AccountArrived() const { return accountArrived; }
 
   // The query that says who is asking: member, nickname, platform and version.
   std::string IdentityParameter() const;
@@ -82,12 +91,16 @@ class SecurityManager : public Component, public Single<SecurityManager> {
   void RestoreSecurityData();
   void OpenCloudStorage() const;
 
-  void ServerReq(Action action, DataCallback callback);
-  void Result(const Action& action, const ServerReply<ProcessInfoData>& reply, const DataCallback& callback);
+  using Completion = std::function<void(ReplyStatus status, const std::string& data)>;
+
+  void ServerReq(Action action, Completion completion);
+  void Result(const Action& action, const ServerReply<ProcessInfoData>& reply, const Completion& completion);
   bool AcceptAction(const Action& action, const ProcessInfoData& reply, DateTime serverTime);
   template <class Item>
   void AcceptAccount(const Item& item, DateTime serverTime);
   void DropStaleDailyEvents() const;
+
+  bool accountArrived = false;
 };
 
 }  // namespace pluvenna

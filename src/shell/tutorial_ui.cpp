@@ -3,6 +3,8 @@
 #include "core/game_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_list.h"
+#include "holders/data_manager.h"
+#include "screens/menu/price.h"
 #include "screens/menu/skill_button_list.h"
 #include "screens/menu/skill_level_list.h"
 #include "screens/menu/skill_ui.h"
@@ -39,6 +41,11 @@ Button* LearnSkill(const TutorialUi&) { return SkillRow().buttonObj; }
 Button* UseSkill(const TutorialUi&) { return GameManager::Instance->mSkillUi->mSkillList.front()->buttonObj; }
 
 bool SkillIsLearned() { return SecurityManager::Instance->mSecurityData.skillLevel.front() > 0; }
+
+Price SkillPrice() {
+  return Price::Of(DataManager::Instance->mSkillBalanceData.front(),
+                   SecurityManager::Instance->mSecurityData.skillLevel.front());
+}
 
 }  // namespace
 
@@ -110,12 +117,16 @@ Routine TutorialUi::AwaitSkillPurchase() {
   if (purchaseIsInDoubt) step = kLearnSkillStep;
 }
 
-// A server that has made the purchase would refuse it again for ever. Any reply brings the account as it is.
+// A server that has made the purchase would refuse it again for ever. Any reply brings the account as it is,
+// and settles the hearts held for the purchase. One that can be neither made nor settled is passed over.
 void TutorialUi::SettleSkillPurchase() {
+  GameManager& game = *GameManager::Instance;
   if (SkillIsLearned()) return GoToStep(kUseSkillStep);
-  if (!GameManager::Online() || !std::exchange(purchaseIsInDoubt, false)) return;
-  SecurityManager::Instance->Request(ProcessType::REQUEST, ActionType::REQUEST, 0, 0,
-                                     Owned(*this, [](bool) { GameManager::Instance->mSkillUi->Refresh(); }));
+  if (game.HoldsHearts()) {
+    if (!GameManager::Online() || !std::exchange(purchaseIsInDoubt, false)) return;
+    return game.AskAboutHeldPrices([] { GameManager::Instance->mSkillUi->Refresh(); });
+  }
+  if (!SkillRow().Buying() && !SkillPrice().Affordable()) GoToStep(kClosingStep);
 }
 
 void TutorialUi::AddData() {

@@ -46,13 +46,21 @@ TEST(RecordTexts, Player) {
       UserInfoData{.heart = Cost(300, 'A'),
                    .skillCooltime = {0.1f, 0},
                    .achieveDay = {{NeverDate()}, {}},
-                   .paper = {{"0", {0, 2.5f}}}},
+                   .paper = {{"0", {0, 2.5f}}},
+                   .heldPrice = {{.key = 2,
+                                  .process = "skill",
+                                  .action = "upgrade",
+                                  .index = 1,
+                                  .level = 3,
+                                  .heart = Cost(5, 'B')}}},
       R"({"K":"UserInfoData, Pluvenna","index":0,"id":null,"nick":null,)"
       R"("heart":{"K":"Cost, Pluvenna","value":300,"digit":1},"backgroundlevel":0,"slimeActionCount":0,)"
       R"("slimeRidesCount":0,"skillCount":0,"adsCount":0,"tutorial":false,"tutorialRunning":false,)"
       R"("skillCooltime":[0.1,0],)"
       R"("upgradeCooltime":null,"cashAdsCooltime":0,"achieveDay":[["2000-01-01T00:00:00"],[]],)"
-      R"("paper":{"0":{"K":"PaperData, Pluvenna","index":0,"timer":2.5}}})");
+      R"("paper":{"0":{"K":"PaperData, Pluvenna","index":0,"timer":2.5}},)"
+      R"("heldPrice":[{"K":"HeldPriceData, Pluvenna","key":2,"process":"skill","action":"upgrade","index":1,)"
+      R"("level":3,"heart":{"K":"Cost, Pluvenna","value":5,"digit":2}}]})");
 }
 
 TEST(RecordTexts, AMantissaKeepsItsScaleAndIsQuotedWhenADoubleWouldSpoilIt) {

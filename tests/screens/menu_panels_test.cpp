@@ -157,11 +157,12 @@ TEST_F(MenuPanels, ARideIsPaidAndBuiltOnlyWhenTheServerAgrees) {
   row.Click();
   player.Wait(0.2f);
   EXPECT_TRUE(game.mNoticePop->isShow);
-  EXPECT_EQ(hearts, price);
+  EXPECT_EQ(hearts, Cost()) << "Held until the server shows whether it sold";
   EXPECT_EQ(row.lockButtonText->GetText(), StringData::INTERNET_RECONNECT);
 
   player.SetNetwork(NetworkState::On);
   player.SignIn();
+  EXPECT_EQ(hearts, price);
   game.mRidesUi->Refresh();
   game.mNoticePop->Hide();
   PressTwice(row.buttonObj);
@@ -219,9 +220,9 @@ TEST_F(NewIslandPanels, HeartsAwaitingTheServerCannotBeSpentAgain) {
   EXPECT_EQ(hearts, Cost());
 }
 
-// A refusal gives the held hearts back. A relaunch before the answer keeps them paid, as the server has sold
-// the level by then: it must not hand out the level and the hearts both.
-TEST_F(NewIslandPanels, HeldHeartsComeBackOnARefusalButNotWithARelaunch) {
+// Held hearts come back once an account shows the level unsold. A relaunch before the answer keeps them
+// paid, as the server has sold the level by then: it must not hand out the level and the hearts both.
+TEST_F(NewIslandPanels, HeldHeartsComeBackWithAnAccountThatLacksTheLevelButNotWithARelaunch) {
   const Cost price = data.mSkillBalanceData[0].goodsCount;
   hearts = price * 2.0;
   Open("skillTab");
@@ -234,10 +235,11 @@ TEST_F(NewIslandPanels, HeldHeartsComeBackOnARefusalButNotWithARelaunch) {
   player.Wait(0.2f);
   EXPECT_TRUE(game.mNoticePop->isShow);
   EXPECT_EQ(account.skillLevel[0], 0);
-  EXPECT_EQ(hearts, price * 2.0);
+  EXPECT_EQ(hearts, price);
 
   player.SetNetwork(NetworkState::On);
   player.SignIn();
+  EXPECT_EQ(hearts, price * 2.0);
   game.mNoticePop->Hide();
   game.mSkillUi->Refresh();
   learn(NetworkState::Hold);
@@ -245,6 +247,104 @@ TEST_F(NewIslandPanels, HeldHeartsComeBackOnARefusalButNotWithARelaunch) {
   player.Relaunch();
   EXPECT_EQ(SecurityManager::Instance->mSecurityData.skillLevel[0], 1);
   EXPECT_EQ(GameManager::Instance->mUserInfoData.heart, price);
+}
+
+// A held price stays paid until an account shows whether the server sold its step, whenever that account
+// comes: at the next sign-in, or with a reply that a reconnection asks for. No loss of the network, and no
+// relaunch offline on the way, hands out the level and the hearts both, or neither.
+TEST(HeldPrices, AreSettledByTheAccountThatTheServerKeeps) {
+  enum class Settled { AtSignIn, OfflineThenAtReconnection, AtReconnection };
+  const struct {
+    const char* name;
+    // Whether the request reaches the server, which sells, before its reply is lost.
+    bool reaches;
+    Settled settled;
+  } cases[] = {
+      {"reply lost, relaunched", true, Settled::AtSignIn},
+      {"reply lost, relaunched offline", true, Settled::OfflineThenAtReconnection},
+      {"reply lost, reconnected", true, Settled::AtReconnection},
+      {"request lost with the game, relaunched", false, Settled::AtSignIn},
+      {"request lost with the game, relaunched offline", false, Settled::OfflineThenAtReconnection},
+      {"request lost, reconnected", false, Settled::AtReconnection},
+  };
+  for (const auto& [name, reaches, settled] : cases) {
+    SCOPED_TRACE(name);
+    Player player({.startOnIsland = true, .fixture = "rich"});
+    const auto hearts = [] { return GameManager::Instance->mUserInfoData.heart; };
+    const Cost price = DataManager::Instance->mSkillBalanceData[0].goodsCount;
+    GameManager::Instance->mUserInfoData.heart = price * 2.0;
+    player.Play("until node moreButton 5\ntap node moreButton\nwait 1\ntap node skillTab\nwait 0.7");
+
+    player.SetNetwork(reaches ? NetworkState::Hold : NetworkState::Off);
+    GameManager::Instance->mSkillUi->mOrderList[0]->buttonObj->clicked();
+    if (reaches) {
+      player.Wait(0.5f);
+      player.SetNetwork(NetworkState::Off);
+    }
+    // A request that never left dies with the game, before its failure is told.
+    if (reaches || settled == Settled::AtReconnection) player.Wait(0.2f);
+    EXPECT_EQ(hearts(), price);
+
+    if (settled != Settled::AtReconnection) {
+      player.SetNetwork(settled == Settled::AtSignIn ? NetworkState::On : NetworkState::Off);
+      player.Relaunch();
+    }
+    if (settled != Settled::AtSignIn) {
+      EXPECT_EQ(hearts(), price) << "Still held while nothing tells";
+      player.SetNetwork(NetworkState::On);
+      GameManager::Instance->mSkillUi->InternetReConnect();
+      player.Wait(2);
+    }
+    EXPECT_TRUE(GameManager::Online());
+    EXPECT_EQ(SecurityManager::Instance->mSecurityData.skillLevel[0], reaches ? 1 : 0);
+    EXPECT_EQ(hearts(), reaches ? price : price * 2.0);
+    EXPECT_TRUE(GameManager::Instance->mUserInfoData.heldPrice.empty());
+
+    player.Relaunch();
+    EXPECT_EQ(hearts(), reaches ? price : price * 2.0) << "Settled once";
+  }
+}
+
+// Holds left by an earlier run, settled by the account of the next sign-in: each step that the server sold
+// is paid for once, at its own price, and a step sold for cash takes no hearts.
+TEST_F(NewIslandPanels, EachStepThatTheServerSoldIsPaidForOnceAtItsOwnPrice) {
+  const std::vector<UpgradeInfoData>& steps = data.mUpgradeBlanceData[2].skill;
+  ASSERT_EQ(steps[1].goods, GOODS_TYPE::CASH);
+  const Cost first = steps[0].goodsCount;
+  const Cost third = steps[2].goodsCount;
+  const struct {
+    std::vector<int> heldAt;
+    int sold;
+    Cost kept;
+  } cases[] = {
+      {{0}, 0, Cost()},
+      {{0}, 1, first},
+      {{0, 0}, 1, first},
+      {{0, 0}, 2, first},
+      {{0, 0, 0}, 3, first + third},
+      {{0, 2}, 3, first + third},
+      {{2}, 2, Cost()},
+  };
+  for (const auto& [heldAt, sold, kept] : cases) {
+    SCOPED_TRACE(testing::Message() << heldAt.size() << " held, " << sold << " sold");
+    const Cost held = first * static_cast<double>(heldAt.size());
+    const Cost left = third * 2.0;
+    hearts = left;
+    game.mUserInfoData.heldPrice.clear();
+    for (int level : heldAt) {
+      game.mUserInfoData.heldPrice.push_back({.key = level,
+                                              .process = "skill",
+                                              .action = "upgrade",
+                                              .index = 2,
+                                              .level = level,
+                                              .heart = first});
+    }
+    player.GetGame().server->EditAccount(game.mUserInfoData.index,
+                                         [sold](SecurityData& stored) { stored.upgradeLevel[2] = sold; });
+    player.SignIn();
+    EXPECT_EQ(hearts, left + held - kept);
+    EXPECT_TRUE(game.mUserInfoData.heldPrice.empty());
+  }
 }
 
 TEST_F(NewIslandPanels, TwoQuickPressesBuyOneUpgradeLevel) {

@@ -8,14 +8,11 @@
 namespace pluvenna {
 
 void RequestLevel(const Tracked& buyer, std::string_view action, int index, const Price& price,
-                  std::function<void()> answered, std::function<Price()> sold) {
-  RequestPurchase(
-      buyer, ProcessType::SKILL, action, index, price,
-      [answered = std::move(answered)](bool) {
-        GameManager::Instance->mSkillUi->Refresh();
-        answered();
-      },
-      std::move(sold));
+                  std::function<void()> answered) {
+  RequestPurchase(buyer, ProcessType::SKILL, action, index, price, [answered = std::move(answered)](bool) {
+    GameManager::Instance->mSkillUi->Refresh();
+    answered();
+  });
 }
 
 }  // namespace pluvenna

@@ -25,9 +25,8 @@ class LevelRow : public PriceRow {
   bool clickCheck = false;
 };
 
-// Buys the next level of a skill or an upgrade, and redraws the panel when the server has answered. `sold`
-// is as for RequestPurchase.
+// Buys the next level of a skill or an upgrade, and redraws the panel when the server has answered.
 void RequestLevel(const Tracked& buyer, std::string_view action, int index, const Price& price,
-                  std::function<void()> answered, std::function<Price()> sold = {});
+                  std::function<void()> answered);
 
 }  // namespace pluvenna

@@ -6,26 +6,12 @@
 #include "engine/ui/image.h"
 #include "screens/rows.h"
 #include "services/security_manager.h"
+#include "services/server_request.h"
 #include "shell/main_ui.h"
 #include "shell/notice_pop.h"
 #include "shell/vell_text.h"
 
 namespace pluvenna {
-namespace {
-
-// Gives back the hearts taken for `held`, unless the server sold that very price; then takes what it did
-// sell, if anything. Cash is paid on the server, and its reply has brought the balance.
-void Settle(const Price& held, const std::optional<Price>& sold) {
-  GameManager& game = *GameManager::Instance;
-  const bool asHeld = sold && !held.InCash() && !sold->InCash() && sold->hearts == held.hearts;
-  if (!asHeld) {
-    if (!held.InCash()) game.PlusHeart(held.hearts, false);
-    if (sold && !sold->InCash()) game.MinusHeart(sold->hearts);
-  }
-  game.mMainUi->UiUpdate();
-}
-
-}  // namespace
 
 Price Price::Of(const SkillBalanceData& skill, int level) {
   const int cash = skill.skill.at(level).CashPrice();
@@ -50,24 +36,27 @@ void Price::Show(Image& icon, VellText& amount) const {
 }
 
 void RequestPurchase(const Tracked& owner, std::string_view process, std::string_view action, int index,
-                     const Price& price, std::function<void(bool)> answered, std::function<Price()> sold) {
+                     const Price& price, std::function<void(bool)> answered) {
   GameManager& game = *GameManager::Instance;
   // Hearts leave at the press, so that nothing bought while the server thinks can spend them too, and the
   // save holds what is left. The row was drawn before any such spending, so the price is tested again.
+  std::optional<int> hold;
   if (!price.InCash()) {
     if (!price.Affordable()) return answered(false);
-    game.MinusHeart(price.hearts);
+    hold = game.HoldHearts(process, action, index, price.hearts);
   }
   auto tell = Owned(owner, [answered = std::move(answered)](bool success) {
     answered(success);
     if (!success) ShowNetworkError();
   });
   // The hearts are settled even when the buyer has gone, for they belong to the island.
-  auto settle = [price, sold = std::move(sold), tell = std::move(tell)](bool success) mutable {
-    Settle(price, success ? std::optional(sold ? sold() : price) : std::nullopt);
-    tell(success);
+  auto settle = [hold, tell = std::move(tell)](ReplyStatus status) mutable {
+    if (hold) GameManager::Instance->SettleHeldPrice(*hold, status);
+    GameManager::Instance->mMainUi->UiUpdate();
+    tell(status == ReplyStatus::Success);
   };
-  SecurityManager::Instance->Request(process, action, index, price.cash, Owned(game, std::move(settle)));
+  SecurityManager::Instance->Request(process, action, index, price.cash,
+                                     SecurityManager::StatusCallback(Owned(game, std::move(settle))));
 }
 
 }  // namespace pluvenna

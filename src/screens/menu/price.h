@@ -27,12 +27,11 @@ struct Price {
   GOODS_TYPE goods = GOODS_TYPE::HEART;
 };
 
-// Asks the server for a purchase. Cash is paid there; hearts are taken here at once, and given back if it
-// refuses. Then `answered` runs, and a refusal brings the network notice; hearts that no longer cover the
-// price ask nothing and answer false at once, without the notice. Nothing is answered once `owner` is
-// gone. `sold` reads what was sold from the account state of the reply; without it, that is `price`.
+// Asks the server for a purchase. Cash is paid there; hearts are held here at once, until a reply brings
+// the account and shows what was sold (GameManager::HoldHearts). Then `answered` runs, and a failure
+// brings the network notice; hearts that no longer cover the price ask nothing and answer false at once,
+// without the notice. Nothing is answered once `owner` is gone.
 void RequestPurchase(const Tracked& owner, std::string_view process, std::string_view action, int index,
-                     const Price& price, std::function<void(bool success)> answered,
-                     std::function<Price()> sold = {});
+                     const Price& price, std::function<void(bool success)> answered);
 
 }  // namespace pluvenna

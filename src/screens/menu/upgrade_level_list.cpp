@@ -21,16 +21,8 @@ int Level(int index) { return SecurityManager::Instance->mSecurityData.upgradeLe
 bool AtMaximum(int index) { return Level(index) >= std::ssize(Record(index).skill); }
 Price NextPrice(int index) { return Price::Of(Record(index), Level(index)); }
 
-// Each level has its own price, and the server sells the step above the level that it holds, which the
-// row may not have been drawn for. The level in its reply tells which step that was.
-Price SoldPrice(int index) {
-  const int level = std::min<int>(Level(index), std::ssize(Record(index).skill));
-  return level >= 1 ? Price::Of(Record(index), level - 1) : Price();
-}
-
 void BuyLevel(const Tracked& buyer, int index, std::function<void()> answered) {
-  RequestLevel(buyer, ActionType::UPGRADE, index, NextPrice(index), std::move(answered),
-               [index] { return SoldPrice(index); });
+  RequestLevel(buyer, ActionType::UPGRADE, index, NextPrice(index), std::move(answered));
 }
 
 }  // namespace

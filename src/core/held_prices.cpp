@@ -1,0 +1,153 @@
+// Hearts paid for purchases that the server has yet to settle. A reply that is lost may come after the
+// server has sold, or the request may never have reached it: only the account that a later reply brings
+// tells which, so the hearts stay paid, in the save as well, until one does.
+
+#include <algorithm>
+#include <optional>
+
+#include "base/log.h"
+#include "core/game_manager.h"
+#include "holders/data_manager.h"
+#include "screens/menu/price.h"
+#include "services/security_manager.h"
+#include "services/server_request.h"
+#include "shell/main_ui.h"
+#include "world/objects/building_ctrl.h"
+
+namespace pluvenna {
+namespace {
+
+bool IsRide(const HeldPriceData& held) { return held.process == ProcessType::RIDES; }
+bool IsSkill(const HeldPriceData& held) { return held.action == ActionType::SKILL_UPGRADE; }
+
+bool SameThing(const HeldPriceData& a, const HeldPriceData& b) {
+  return a.process == b.process && a.action == b.action && a.index == b.index;
+}
+
+template <class Levels>
+std::optional<int> At(const Levels& levels, int index) {
+  if (index < 0 || index >= std::ssize(levels)) return std::nullopt;
+  return static_cast<int>(levels[index]);
+}
+
+// How many steps of the thing the account holds; nothing for what this game does not sell for hearts.
+std::optional<int> SoldLevel(const HeldPriceData& held, const SecurityData& account) {
+  if (IsRide(held)) return At(account.buildComplete, held.index);
+  if (held.process != ProcessType::SKILL) return std::nullopt;
+  return IsSkill(held) ? At(account.skillLevel, held.index) : At(account.upgradeLevel, held.index);
+}
+
+// The hearts of that step: none when it is sold for cash, which the server has taken.
+Cost StepHearts(const HeldPriceData& held, int step) {
+  const DataManager& data = *DataManager::Instance;
+  Price price;
+  if (IsRide(held)) {
+    price = Price::Of(data.mRidesData.at(held.index));
+  } else if (IsSkill(held)) {
+    const SkillBalanceData& skill = data.mSkillBalanceData.at(held.index);
+    if (step < std::ssize(skill.skill)) price = Price::Of(skill, step);
+  } else {
+    const UpgradeBlanceData& upgrade = data.mUpgradeBlanceData.at(held.index);
+    if (step < std::ssize(upgrade.skill)) price = Price::Of(upgrade, step);
+  }
+  return price.InCash() ? Cost() : price.hearts;
+}
+
+}  // namespace
+
+int GameManager::HoldHearts(std::string_view process, std::string_view action, int index,
+                            const Cost& hearts) {
+  std::vector<HeldPriceData>& holds = mUserInfoData.heldPrice;
+  HeldPriceData held{.process = process, .action = action, .index = index, .heart = hearts, .asking = true};
+  for (const HeldPriceData& each : holds) held.key = std::max(held.key, each.key + 1);
+  held.level = SoldLevel(held, SecurityManager::Instance->mSecurityData).value_or(0);
+  holds.push_back(std::move(held));
+  MinusHeart(hearts);
+  return holds.back().key;
+}
+
+void GameManager::SettleHeldPrice(int key, ReplyStatus status) {
+  std::vector<HeldPriceData>& holds = mUserInfoData.heldPrice;
+  const auto held =
+      std::find_if(holds.begin(), holds.end(), [key](const auto& each) { return each.key == key; });
+  if (held == holds.end()) return;
+  if (status == ReplyStatus::Refused) return GiveBack(held - holds.begin());
+  if (status != ReplyStatus::Success) {
+    held->asking = false;
+    return;
+  }
+  // The server sells the step above the level that it holds, which the row may not have shown.
+  const std::optional<int> level = SoldLevel(*held, SecurityManager::Instance->mSecurityData);
+  if (level && *level - 1 >= held->level) return PayFor(held - holds.begin(), *level - 1);
+  GiveBack(held - holds.begin());
+}
+
+void GameManager::SettleHeldPrices() {
+  const SecurityData& account = SecurityManager::Instance->mSecurityData;
+  std::vector<HeldPriceData>& holds = mUserInfoData.heldPrice;
+  // The lowest level first, so that each takes the first step sold that no other hold has paid for.
+  const auto earlier = [](const HeldPriceData& a, const HeldPriceData& b) {
+    if (a.asking != b.asking) return !a.asking;
+    return std::tie(a.level, a.key) < std::tie(b.level, b.key);
+  };
+  for (auto next = std::min_element(holds.begin(), holds.end(), earlier);
+       next != holds.end() && !next->asking; next = std::min_element(holds.begin(), holds.end(), earlier)) {
+    const std::ptrdiff_t at = next - holds.begin();
+    const std::optional<int> sold = SoldLevel(*next, account);
+    if (!sold)
+      LogError("A held price names nothing that is sold: {}/{} {}", next->process, next->action, next->index);
+    if (!sold || next->level >= *sold) {
+      GiveBack(at);
+      continue;
+    }
+    // Sold by an earlier reply that was lost. A ride comes up now, as its own reply would have raised it.
+    const HeldPriceData paid = *next;
+    PayFor(at, paid.level);
+    const std::string key = KeyOf(paid.index);
+    if (IsRide(paid) && worldIsBuilt && mBuilding.data.contains(key)) {
+      if (BuildingCtrl** ride = mBuildingCtrl.Find(key); ride && !(*ride)->GetNode().ActiveSelf()) {
+        BuildingBuy(paid.index, key);
+      }
+    }
+  }
+}
+
+bool GameManager::HoldsHearts() const {
+  return std::any_of(mUserInfoData.heldPrice.begin(), mUserInfoData.heldPrice.end(),
+                     [](const HeldPriceData& held) { return !held.asking; });
+}
+
+void GameManager::AskAboutHeldPrices(std::function<void()> done) {
+  if (!Online() || !HoldsHearts() || askingAboutHolds) {
+    if (done) done();
+    return;
+  }
+  askingAboutHolds = true;
+  // Any reply brings the account, and settles the holds on its way.
+  SecurityManager::Instance->Request(ProcessType::REQUEST, ActionType::REQUEST, 0, 0,
+                                     Owned(*this, [this, done = std::move(done)](bool) {
+                                       askingAboutHolds = false;
+                                       if (done) done();
+                                     }));
+}
+
+void GameManager::PayFor(std::ptrdiff_t at, int step) {
+  std::vector<HeldPriceData>& holds = mUserInfoData.heldPrice;
+  const HeldPriceData held = holds[at];
+  holds.erase(holds.begin() + at);
+  // A hold of the same thing that was made at this level waits for the next step now.
+  for (HeldPriceData& other : holds) {
+    if (SameThing(other, held) && other.level <= step) other.level = step + 1;
+  }
+  const Cost cost = StepHearts(held, step);
+  if (cost != held.heart) SetHearts(mUserInfoData.heart + held.heart - cost, worldIsBuilt);
+}
+
+void GameManager::GiveBack(std::ptrdiff_t at) {
+  std::vector<HeldPriceData>& holds = mUserInfoData.heldPrice;
+  const Cost hearts = holds[at].heart;
+  holds.erase(holds.begin() + at);
+  SetHearts(mUserInfoData.heart + hearts, worldIsBuilt);
+}
+
+}  // namespace pluvenna
