@@ -105,6 +105,7 @@ TEST_F(IntroTest, TheOtherEntriesSignInOrEndAtTheirNotice) {
     SignIn().SetAccount({notice, "Someone"}, SignInStatus::Failed);
     Enter(entry);
     EXPECT_TRUE(TextIsVisible(StringData::NETWORK_ERROR));
+    EXPECT_NO_THROW(player.Play("tap node introNoticePop/okButton\nuntil node startButton 6"));
     SignIn().SetAccount({notice, "Someone"});
     Enter(entry);
     EXPECT_EQ(Account().memberId, notice);
