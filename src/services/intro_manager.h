@@ -64,8 +64,8 @@ class IntroManager : public Component, public Single<IntroManager> {
   static std::string_view GetText(std::string_view key) { return key; }
 
   // The ways to sign in: services/intro_sign_in.cpp. Each switches the start button off and checks the
-  // server first. Only a refusal of the member that another try may mend switches it on again, once its
-  // notice is closed.
+  // server first. A failure that another try may mend, of the network or of the server, switches it on
+  // again once its notice is closed; a ban, maintenance and a forced update do not.
 
   // The start button.
   void MainSceneStart() { GoogleLoginProcess(); }
@@ -104,6 +104,8 @@ class IntroManager : public Component, public Single<IntroManager> {
   void NotInternetLogin();
   // With `closed`, the notice's button leads on to it.
   void LoginFailed(std::string_view desc, Step closed = {});
+  // The notice's button switches the start button on again, for another try from the version check on.
+  void LoginFailedForNow(std::string_view desc);
   void AuthenticateGames(Step authenticated, Step failed);
   void SignInToCloud(const std::string& credential, std::function<void(const SignedInUser&)> signedIn,
                      Step failed);

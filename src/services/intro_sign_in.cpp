@@ -30,8 +30,8 @@ const char* ServerCheckError(ReplyStatus status) {
 
 struct MemberFailure {
   const char* notice;
-  // The server did answer, and another try may find it mended: its data restored, or its fault gone.
-  bool mayRetry = false;
+  // Another try may find the network back, or the server mended: its data restored, or its fault gone.
+  bool mayRetry = true;
 };
 
 // Reports why there is no member record, and returns what the player is told.
@@ -47,13 +47,13 @@ MemberFailure ReportMemberFailure(const ServerReply<MemberInfoData>& reply) {
         "The server does not know the account in {}. Restore the server's data, or move that folder away to "
         "start anew.",
         Platform::Instance->dataFolder.Path().string());
-    return {StringData::MEMBER_NOT_FOUND, true};
+    return {StringData::MEMBER_NOT_FOUND};
   }
   if (reply.data.item.resultCode == ServerError::USER_BAN) {
     Report("login USER_BAN");
-    return {StringData::USER_BAN};
+    return {StringData::USER_BAN, false};
   }
-  return {StringData::LOGIN_ERROR, true};
+  return {StringData::LOGIN_ERROR};
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void IntroManager::AppleLoginProcess() {
   const Step toCloud = [this] {
     SignIn().RequestCredential(Owned(*this, [this](std::optional<std::string> credential) {
       Log("The games service {} a credential", credential ? "gave" : "did not give");
-      credential ? SignInOrGiveUp(*credential) : LoginFailed(StringData::NETWORK_ERROR);
+      credential ? SignInOrGiveUp(*credential) : LoginFailedForNow(StringData::NETWORK_ERROR);
     }));
   };
   BeginSignIn(
@@ -124,20 +124,25 @@ void IntroManager::NotInternetLogin() {
   }
 
   Account().serverCheck = false;
-  SecurityManager::Instance->SaveGameInfo();
   if (Account().memberId.empty()) {
-    LoginFailed(StringData::FIRST_NETWORK_ERROR);
-    Report("first login error");
-  } else {
-    Report("internet not login");
-    EnterIsland();
+    // A first run needs the server. It stores nothing, so that the next try is a first run as well.
+    LoginFailedForNow(StringData::FIRST_NETWORK_ERROR);
+    return Report("first login error");
   }
+  SecurityManager::Instance->SaveGameInfo();
+  Report("internet not login");
+  EnterIsland();
 }
 
 void IntroManager::LoginFailed(std::string_view desc, Step closed) {
   loadingObj->SetActive(false);
   mIntroNoticePop->Initialize(desc, std::move(closed));
   mIntroNoticePop->Show();
+}
+
+// The failed try has stored nothing, so the next starts from the same account, or as a first run again.
+void IntroManager::LoginFailedForNow(std::string_view desc) {
+  LoginFailed(desc, [this] { startButton->SetEnabled(true); });
 }
 
 void IntroManager::AuthenticateGames(Step authenticated, Step failed) {
@@ -165,7 +170,7 @@ void IntroManager::SignInToCloud(const std::string& credential,
 void IntroManager::SignInOrGiveUp(const std::string& credential) {
   SignInToCloud(
       credential, [this](const SignedInUser& user) { LoginSuccess(user.userId, user.displayName, ""); },
-      [this] { LoginFailed(StringData::NETWORK_ERROR); });
+      [this] { LoginFailedForNow(StringData::NETWORK_ERROR); });
 }
 
 void IntroManager::GoogleGuestLogin() {
@@ -193,9 +198,7 @@ void IntroManager::RequestMember(const std::string& query, bool keepGuestId) {
     SecurityManager& security = *SecurityManager::Instance;
     if (!reply.Succeeded() || !security.AcceptMember(reply.data.item, reply.serverTime)) {
       const MemberFailure failure = ReportMemberFailure(reply);
-      // Nothing has been stored, so a second press of start asks again from the same account.
-      const Step startAgain = [this] { startButton->SetEnabled(true); };
-      return LoginFailed(failure.notice, failure.mayRetry ? startAgain : Step());
+      return failure.mayRetry ? LoginFailedForNow(failure.notice) : LoginFailed(failure.notice);
     }
     Report("login success");
     if (keepGuestId) Account().guestId = reply.data.item.guestId;
