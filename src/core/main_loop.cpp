@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "core/dispatcher.h"
@@ -38,6 +39,14 @@ void FireDelays(Table<FSMDelayData>& delays, float seconds) {
   }
 }
 
+// A skill's cooldown counts from its use, and an absence may run it out while the skill still shows. Its end
+// is told once the skill is over, so it waits the rest of the skill out just above 0.
+bool SkillCooldownExpires(float& timer, float seconds, bool running) {
+  if (!running) return Expires(timer, seconds);
+  if (timer > 0) timer = std::max(timer - seconds, std::numeric_limits<float>::min());
+  return false;
+}
+
 void OfferAwayReward(GameManager& game, float awayTime) {
   const bool longEnough =
       awayTime > static_cast<float>(DataManager::Instance->mGlobalBlanceData.awayShowTime);
@@ -59,7 +68,8 @@ void RunCooldowns(GameManager& game, float seconds) {
     if (!game.mStoreUi->isShow) Announce(game, CHAT_TYPE::CASH_ADS, 0, BADGE_KEY::STORE_CASH);
   }
   for (int row = 0; row < std::ssize(user.skillCooltime); ++row) {
-    if (Expires(user.skillCooltime[row], seconds)) {
+    const bool running = row < std::ssize(game.mSkillUse) && game.mSkillUse[row];
+    if (SkillCooldownExpires(user.skillCooltime[row], seconds, running)) {
       Announce(game, CHAT_TYPE::SKILL_COOLTIME, row, BADGE_KEY::MENU_SKILL);
     }
   }

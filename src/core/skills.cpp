@@ -29,6 +29,7 @@ constexpr std::array<Skill, kSkillCount> kSkills{{
 }};
 
 constexpr float kPercent = 0.01f;
+// The tutorial's first rain can be used again this long after it has ended.
 constexpr float kTutorialCooldown = 5;
 
 int RowOf(SKILL_TYPE type) { return static_cast<int>(type) - 1; }
@@ -58,13 +59,17 @@ void PourHearts(GameManager& game, int row) {
   game.SkillHeartPlus(tickCost, rate * static_cast<int>(balance.skillTime), 1.0f / static_cast<float>(rate));
 }
 
-float Cooldown(int row) {
+// Counted from the use, so that closing the game while the skill runs does not cancel it.
+float Cooldown(GameManager& game, int row) {
   const DataManager& data = *DataManager::Instance;
-  const float coolTime = data.mSkillBalanceData[row].coolTime;
+  const SkillBalanceData& skill = data.mSkillBalanceData[row];
+  if (row == RowOf(SKILL_TYPE::RAIN) && std::exchange(game.mTutorialSkill, false)) {
+    return skill.skillTime + kTutorialCooldown;
+  }
   const int level = SecurityManager::Instance->mSecurityData.upgradeLevel[kCooldownUpgrade];
-  if (level < 1) return coolTime;
+  if (level < 1) return skill.coolTime;
   const int percent = data.mUpgradeBlanceData[kCooldownUpgrade].skill.at(level - 1).value;
-  return coolTime - coolTime * (static_cast<float>(percent) * kPercent);
+  return skill.coolTime - skill.coolTime * (static_cast<float>(percent) * kPercent);
 }
 
 }  // namespace
@@ -83,6 +88,7 @@ void SkillUi::UseSkill(SKILL_TYPE type) {
   game.AcheiveDayPlus(GameManager::GetArchDayIndex(ARCH_TYPE::SKILL_COUNT), 1);
   ++game.mUserInfoData.skillCount;
   game.mSkillUse[row] = true;
+  game.mUserInfoData.skillCooltime[row] = Cooldown(game, row);
   mSkillList[row]->ShowRunning(true);
   Stage(game, type);
   PourHearts(game, row);
@@ -91,9 +97,7 @@ void SkillUi::UseSkill(SKILL_TYPE type) {
 void SkillUi::SkillEnd(SKILL_TYPE type) {
   GameManager& game = *GameManager::Instance;
   if (const int row = RowOf(type); row >= 0 && row < kSkillCount) {
-    const bool tutorialRain = type == SKILL_TYPE::RAIN && std::exchange(game.mTutorialSkill, false);
     game.mSkillUse[row] = false;
-    game.mUserInfoData.skillCooltime[row] = tutorialRain ? kTutorialCooldown : Cooldown(row);
     mSkillList[row]->ShowRunning(false);
   }
   for (const auto& [key, slime] : game.mSlime.data) {

@@ -1,10 +1,17 @@
+#include <algorithm>
+#include <string>
+
 #include "core/dispatcher.h"
 #include "core/slime/slime_ctrl.h"
+#include "data/string_data.h"
 #include "player/island_test.h"
+#include "screens/menu/skill_button_list.h"
 #include "screens/menu/skill_ui.h"
 #include "screens/rewards/away_pop.h"
+#include "screens/rows.h"
 #include "shell/badge_manager.h"
 #include "shell/main_ui.h"
+#include "shell/vell_text.h"
 #include "world/offers/present_ctrl.h"
 
 namespace pluvenna {
@@ -178,17 +185,119 @@ TEST_F(SkillUse, PaysEveryTickAtTheRateOfItsStartAndRefusesASecondSkill) {
   PlayOut();
   EXPECT_EQ(User().heart, tick * (2 * static_cast<int>(star.skillTime)));
   EXPECT_EQ(User().skillCount, 1);
-  EXPECT_NEAR(User().skillCooltime[1], star.coolTime, 0.1f);
+  EXPECT_NEAR(User().skillCooltime[1], star.coolTime - star.skillTime, 0.1f);
 }
 
+// The cooldown counts from the use, so at the end of the skill its run is already behind it.
 TEST_F(SkillUse, TheUpgradeShortensEveryCooldownButTheTutorialsFirstRain) {
   Account().upgradeLevel[2] = 1;
   Balance().mUpgradeBlanceData[2].skill[0].value = 30;
   Hub().mTutorialSkill = true;
-  for (const float cooldown : {5.0f, 0.7f * Balance().mSkillBalanceData[0].coolTime}) {
+  const SkillBalanceData& rain = Balance().mSkillBalanceData[0];
+  for (const float cooldown : {5.0f, 0.7f * rain.coolTime - rain.skillTime}) {
     Hub().mSkillUi->Skill1();
     PlayOut();
     EXPECT_NEAR(User().skillCooltime[0], cooldown, 0.1f);
+  }
+}
+
+TEST_F(SkillUse, TheButtonShowsTheSkillRunningAndTheCooldownsEndIsToldOnceAfterIt) {
+  SkillButtonList& button = *Hub().mSkillUi->mSkillList[0];
+  const auto told = [] { return BadgeManager::Instance->badgeData.data.contains(BADGE_KEY::MENU_SKILL); };
+  const auto expectButton = [&](bool usable, std::string_view text) {
+    button.DrawCooldown();
+    EXPECT_EQ(button.poss, usable);
+    EXPECT_EQ(button.cooltime->GetText(), text);
+  };
+  BadgeManager::Instance->BadgeOff(BADGE_KEY::MENU_SKILL);
+  Hub().mSkillUi->Skill1();
+  expectButton(false, StringData::SKILL_ING);
+  PlayOut();
+  expectButton(false, CountdownText(User().skillCooltime[0]));
+  EXPECT_GT(User().skillCooltime[0], Balance().mSkillBalanceData[0].coolTime - 11);
+
+  // An absence longer than the whole cooldown, while the rain still shows.
+  User().skillCooltime[0] = 0;
+  Hub().mSkillUi->Skill1();
+  Hub().mAwayTime = 10 * Balance().mSkillBalanceData[0].coolTime;
+  player.Wait(1);
+  expectButton(false, StringData::SKILL_ING);
+  EXPECT_FALSE(told());
+  PlayOut();
+  player.Frame();
+  EXPECT_TRUE(told());
+  expectButton(true, "");
+  BadgeManager::Instance->BadgeOff(BADGE_KEY::MENU_SKILL);
+  player.Wait(1);
+  EXPECT_FALSE(told());
+}
+
+// The game closes with a skill showing, or after it: the hearts it has paid and its cooldown are kept, and no
+// tick is paid again.
+class SkillRelaunch : public IslandTest {
+ protected:
+  void SetUp() override { AddSlime(0, 20); }
+
+  void Learn(int upgrade) {
+    EditAccount([upgrade](SecurityData& account) {
+      account.skillLevel = {1, 1, 1};
+      account.upgradeLevel[kCooldownUpgrade] = upgrade;
+    });
+  }
+
+  // Through the panel, which refuses a skill that is cooling down.
+  void Press(int row) {
+    player.Play("until node moreButton 5 \n tap node moreButton \n wait 1 \n tap node skillTab \n wait 0.7");
+    player.Play("tap node skillUse" + std::to_string(row));
+  }
+
+  static float Cooldown(int row, int upgrade, bool tutorial) {
+    const SkillBalanceData& skill = Balance().mSkillBalanceData[row];
+    if (tutorial) return skill.skillTime + 5;
+    if (upgrade == 0) return skill.coolTime;
+    return skill.coolTime * (1 - 0.01f * Balance().mUpgradeBlanceData[kCooldownUpgrade].skill[0].value);
+  }
+};
+
+TEST_F(SkillRelaunch, KeepsTheCooldownAndTheHeartsPaidOfEverySkill) {
+  struct Case {
+    int row;
+    int upgrade;
+    bool tutorial = false;
+  };
+  const Case cases[] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 1, true}};
+  const float ticksPerSecond[] = {1, 2, 5};
+  for (const Case& each : cases) {
+    Learn(each.upgrade);
+    for (const float closedAfter : {4.75f, 9.9f, 12.0f}) {
+      SCOPED_TRACE(testing::Message()
+                   << "skill " << each.row << ", upgrade " << each.upgrade
+                   << (each.tutorial ? ", tutorial" : "") << ", closed after " << closedAfter);
+      const SkillBalanceData& skill = Balance().mSkillBalanceData[each.row];
+      const Cost allTicks =
+          Hub().GetTotalRewardValue() * skill.skill[0].value * (ticksPerSecond[each.row] * skill.skillTime);
+      std::ranges::fill(User().skillCooltime, 0.0f);
+      User().heart = {};
+      for (auto& [key, paper] : User().paper) paper.timer = 1000;
+      Hub().mTutorialSkill = each.tutorial;
+      Press(each.row);
+      ASSERT_TRUE(Hub().mSkillUse[each.row]);
+      player.Wait(closedAfter);
+      const Cost paid = User().heart;
+      EXPECT_TRUE(closedAfter > 9 ? paid == allTicks : paid > 0 && paid < allTicks) << paid.text();
+      const float left = User().skillCooltime[each.row];
+      EXPECT_NEAR(left, Cooldown(each.row, each.upgrade, each.tutorial) - closedAfter, 0.1f);
+
+      player.Relaunch();
+      EXPECT_EQ(User().heart, paid);
+      // The launch takes a few frames, and counts the time away in whole seconds.
+      EXPECT_LE(User().skillCooltime[each.row], left);
+      EXPECT_GT(User().skillCooltime[each.row], left - 1.5f);
+      Press(each.row);
+      ASSERT_FALSE(Hub().AnySkillInUse()) << "It could be used again at once";
+      player.Play("wait 3 \n tap node lessButton \n wait 1");
+      EXPECT_EQ(User().heart, paid);
+    }
   }
 }
 

@@ -45,9 +45,10 @@ void SkillButtonList::DrawCooldown() {
   const float left = game.mUserInfoData.skillCooltime[index];
   const bool running = game.mSkillUse[index];
   poss = left <= 0 && !running;
-  cooltime->SetText(left > 0 ? CountdownText(left) : running ? StringData::SKILL_ING : "");
+  // The cooldown counts from the use, but shows only once the skill is over.
+  cooltime->SetText(running ? StringData::SKILL_ING : left > 0 ? CountdownText(left) : "");
   cooltimeCover->GetNode().SetActive(true);
-  cooltimeCover->SetFillAmount(left / DataManager::Instance->mSkillBalanceData[index].coolTime);
+  cooltimeCover->SetFillAmount(running ? 0 : left / DataManager::Instance->mSkillBalanceData[index].coolTime);
 }
 
 void SkillButtonList::ShowRunning(bool running) {

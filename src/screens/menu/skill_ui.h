@@ -34,12 +34,13 @@ class SkillUi : public MenuPanel {
   // The retry button.
   void InternetReConnect();
 
-  // Using a skill: core/skills.cpp. The skill must be learned. While another runs, nothing happens.
+  // Using a skill: core/skills.cpp. The skill must be learned. While another runs, nothing happens. Its
+  // cooldown starts with the use.
   void UseSkill(SKILL_TYPE type);
   void Skill1() { UseSkill(SKILL_TYPE::RAIN); }
   void Skill2() { UseSkill(SKILL_TYPE::SHOOTING); }
   void Skill3() { UseSkill(SKILL_TYPE::WIND); }
-  // The skill's effect has faded out: starts its cooldown and releases the slimes that watched.
+  // The skill's effect has faded out: frees the skill and releases the slimes that watched.
   void SkillEnd(SKILL_TYPE type);
 
  private:

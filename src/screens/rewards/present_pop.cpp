@@ -26,11 +26,11 @@ void PresentPop::Refresh() {
   icon->sprite = images.presentIcon.at(index);
   Describe();
 
-  // A running skill would start its cooldown after the reset, and so waste it.
-  const bool wouldBeWasted = index == GameManager::kCooldownPresent && GameManager::Instance->AnySkillInUse();
-  button->SetEnabled(!wouldBeWasted);
-  buttonImage->sprite = wouldBeWasted ? images.offButton : images.greenButton;
-  buttonText->SetText(wouldBeWasted ? StringData::SKILL_END_USE : StringData::CONFIRM);
+  // As its row in the skills panel does, the reset waits until no skill runs.
+  const bool waitsForSkill = index == GameManager::kCooldownPresent && GameManager::Instance->AnySkillInUse();
+  button->SetEnabled(!waitsForSkill);
+  buttonImage->sprite = waitsForSkill ? images.offButton : images.greenButton;
+  buttonText->SetText(waitsForSkill ? StringData::SKILL_END_USE : StringData::CONFIRM);
 }
 
 void PresentPop::Describe() {
