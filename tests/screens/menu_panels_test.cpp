@@ -347,6 +347,31 @@ TEST_F(NewIslandPanels, EachStepThatTheServerSoldIsPaidForOnceAtItsOwnPrice) {
   }
 }
 
+// The first purchase of a ride never reaches the server; the second, made before any account has come back,
+// does. The second's reply shows the ride built, and the ride is paid for once.
+TEST_F(MenuPanels, TwoHoldsOfOneRideAreSettledAsOnePurchase) {
+  StopTheIsland();
+  const Cost price = data.mRidesData[0].goodsCount;
+  hearts = price * 3.0;
+  Open("ridesTab");
+  RidesList& row = *game.mRidesUi->mOrderList[0];
+  player.SetNetwork(NetworkState::Off);
+  row.Click();
+  player.Wait(0.2f);
+  game.mNoticePop->Hide();
+  // Back online, as after a time check, with the account not asked for yet.
+  player.SetNetwork(NetworkState::Hold);
+  SecurityManager::Instance->mGameInfoData.serverCheck = true;
+  game.mRidesUi->Refresh();
+  row.Click();
+  EXPECT_EQ(hearts, price);
+  player.SetNetwork(NetworkState::On);
+  player.Wait(0.2f);
+  EXPECT_TRUE(account.buildComplete[0]);
+  EXPECT_EQ(hearts, price * 2.0);
+  EXPECT_TRUE(game.mUserInfoData.heldPrice.empty());
+}
+
 TEST_F(NewIslandPanels, TwoQuickPressesBuyOneUpgradeLevel) {
   UpgradeBlanceData& upgrade = data.mUpgradeBlanceData[2];
   upgrade.condition.clear();
