@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "core/game_manager.h"
 #include "holders/data_manager.h"
+#include "holders/save_manager.h"
 #include "screens/menu/price.h"
 #include "services/security_manager.h"
 #include "services/server_request.h"
@@ -63,6 +64,8 @@ int GameManager::HoldHearts(std::string_view process, std::string_view action, i
   held.level = SoldLevel(held, SecurityManager::Instance->mSecurityData).value_or(0);
   holds.push_back(std::move(held));
   MinusHeart(hearts);
+  // Stored at once: a game that dies before the reply must neither have the hearts back nor lose them.
+  SaveManager::Instance->ServerEndSave();
   return holds.back().key;
 }
 

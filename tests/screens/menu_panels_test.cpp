@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
@@ -277,6 +278,8 @@ TEST(HeldPrices, AreSettledByTheAccountThatTheServerKeeps) {
 
     player.SetNetwork(reaches ? NetworkState::Hold : NetworkState::Off);
     GameManager::Instance->mSkillUi->mOrderList[0]->buttonObj->clicked();
+    EXPECT_THAT(player.GetGame().platform.settings.GetString(DATA::USER), testing::HasSubstr("HeldPriceData"))
+        << "Stored with the press, for a game that is killed before the reply";
     if (reaches) {
       player.Wait(0.5f);
       player.SetNetwork(NetworkState::Off);
