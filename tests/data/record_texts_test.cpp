@@ -63,6 +63,17 @@ TEST(RecordTexts, Player) {
       R"("level":3,"heart":{"K":"Cost, Pluvenna","value":5,"digit":2}}]})");
 }
 
+TEST(RecordTexts, APlayerSavedBeforeHoldsWereKeptLoadsWithNone) {
+  std::string text = ConvertDataString("K", UserInfoData{.heart = Cost(50, 'A')});
+  const std::string holds = R"(,"heldPrice":[])";
+  ASSERT_NE(text.find(holds), std::string::npos);
+  text.erase(text.find(holds), holds.size());
+  const std::optional<UserInfoData> older = GetData<UserInfoData>("K", text);
+  ASSERT_TRUE(older);
+  EXPECT_EQ(older->heart, Cost(50, 'A'));
+  EXPECT_TRUE(older->heldPrice.empty());
+}
+
 TEST(RecordTexts, AMantissaKeepsItsScaleAndIsQuotedWhenADoubleWouldSpoilIt) {
   ExpectText(Cost(1500), R"({"K":"Cost, Pluvenna","value":1.500,"digit":1})");
   ExpectText(Cost(*Decimal::Parse("1.2345678901234567890")),
