@@ -20,7 +20,8 @@ class Shader {
   void Use() const;
 
   void SetViewProjection(const Mat4& matrix) const;
-  void SetSurroundings(const View& view, const Lighting& lighting) const;
+  // `pixels` is the size of the picture being drawn.
+  void SetSurroundings(const DrawList& list, glm::ivec2 pixels) const;
   void SetCall(const DrawCall& call, TextureCache& textures) const;
 
  private:
@@ -32,6 +33,7 @@ class Shader {
   };
 
   int Locate(const char* uniform) const;
+  void SetClearing(const View& view, const Clearing& clearing, glm::ivec2 pixels) const;
   void FindSlots();
 
   GlObject program = GlObject::Program();
