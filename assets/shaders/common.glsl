@@ -106,14 +106,18 @@ float DitherThreshold(vec2 pixel) {
 // through a fine screen, and what stands in front still reads as what it is.
 const float kMostThinned = 0.75;
 
-// Leaves out this pixel when the clearing thins it. A shader of scenery calls it first.
+// Leaves out this pixel when the clearing thins it. A shader of scenery calls it first. It does nothing unless
+// the picture has a clearing, for which the device compiles the shader again with CLEARING defined.
 void ClearTheView() {
+#ifdef CLEARING
   if (uClearingStrength <= 0.0) return;
-  // Depth is in units of the world; the ball's near half fades in, so that what touches it thins gently.
+  // Depth is in units of the world. What stands just before the middle thins a little, so that there is no
+  // seam across a thing that reaches past it, and what stands half the radius before it thins fully.
   float nearer = uClearingMiddle.z - 1.0 / gl_FragCoord.w;
   float inFront = smoothstep(0.05, 0.5, nearer / uClearingRadius.y);
   float inside = 1.0 - smoothstep(0.6, 1.0, distance(gl_FragCoord.xy, uClearingMiddle.xy) / uClearingRadius.x);
   if (uClearingStrength * kMostThinned * inFront * inside > DitherThreshold(gl_FragCoord.xy)) discard;
+#endif
 }
 
 #endif

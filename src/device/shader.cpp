@@ -37,10 +37,10 @@ void Check(GLuint object, GLenum status, PFNGLGETSHADERIVPROC query, PFNGLGETSHA
                               report.substr(0, report.find('\n'))));
 }
 
-GlObject CompileStage(GLenum stage, const std::string& name) {
+GlObject CompileStage(GLenum stage, const std::string& name, std::string_view own, bool clearing) {
   const std::string source = fmt::format(
-      "#version 300 es\n#define {}\n{}\n#line 1\n{}", stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT",
-      ReadAsset("shaders/common.glsl"), ReadAsset("shaders/" + name + ".glsl"));
+      "#version 300 es\n#define {}\n{}{}\n#line 1\n{}", stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT",
+      clearing ? "#define CLEARING\n" : "", ReadAsset("shaders/common.glsl"), own);
   const char* text = source.c_str();
   GlObject shader = GlObject::Shader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -76,9 +76,11 @@ const PropertyBlock::Value* FindProperty(const DrawCall& call, std::string_view 
 
 }  // namespace
 
-Shader::Shader(const std::string& name) {
+Shader::Shader(const std::string& name, bool clearing) {
+  const std::string own = ReadAsset("shaders/" + name + ".glsl");
+  thins = own.find("ClearTheView()") != std::string::npos;
   for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-    glAttachShader(program, CompileStage(stage, name));
+    glAttachShader(program, CompileStage(stage, name, own, clearing && thins));
   }
   glLinkProgram(program);
   Check(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, name);

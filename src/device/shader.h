@@ -13,8 +13,12 @@ class TextureCache;
 
 class Shader {
  public:
-  // Throws a UserError when the file is missing or does not compile.
-  explicit Shader(const std::string& name);
+  // Throws a UserError when the file is missing or does not compile. With `clearing`, a shader that calls
+  // ClearTheView thins its pixels where the picture's clearing says.
+  explicit Shader(const std::string& name, bool clearing = false);
+
+  // Whether it calls ClearTheView.
+  bool Thins() const { return thins; }
 
   // The setters below apply to the shader in use.
   void Use() const;
@@ -40,6 +44,7 @@ class Shader {
   std::vector<Slot> slots;
   int modelLocation = 0;
   int normalMatrixLocation = 0;
+  bool thins = false;
 };
 
 }  // namespace pluvenna

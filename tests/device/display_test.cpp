@@ -160,6 +160,8 @@ TEST_F(DisplayTest, EveryShippedShaderCompilesAndAMissingOneIsReported) {
     if (name != "common") Square({0, 0, 0}, kWhite, {.shader = name});
   }
   EXPECT_NO_THROW(display.DrawFrame());
+  camera.clearing = {.center = {0, 0, 1}, .radius = 1, .strength = 1};
+  EXPECT_NO_THROW(display.DrawFrame()) << "Those that thin are compiled again for a clearing";
 
   Square({0, 0, 0}, kWhite, {.shader = "missing"});
   EXPECT_THROW(display.DrawFrame(), UserError);

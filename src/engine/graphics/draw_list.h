@@ -50,6 +50,7 @@ class DrawList {
   const View& GetView() const { return view; }
   const Lighting& GetLighting() const { return lighting; }
   const Clearing& GetClearing() const { return clearing; }
+  void SetClearing(const Clearing& newClearing) { clearing = newClearing; }
 
   bool Sees(const Bounds& bounds) const { return volume.Touches(bounds); }
 
