@@ -1,9 +1,13 @@
 // The camera follows each kind on the finished island for a minute of play, and every half second a real
-// picture must show the slime. It is drawn twice: as the player sees it, less what may pass in front of it,
-// and alone. Where it is seen, the two agree.
+// picture must show at least half of what the ground leaves of the slime. It is drawn twice: as the player
+// sees it, less what may pass in front of it, and alone. Where it is seen, the two agree.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/intersect.hpp>
+
+#include "content/island/island_meshes.h"
 #include "core/game_manager.h"
 #include "core/slime/slime_ctrl.h"
 #include "data/table_sizes.h"
@@ -12,6 +16,7 @@
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/mesh_combiner.h"
 #include "engine/graphics/renderer.h"
+#include "engine/input/screen.h"
 #include "player/player.h"
 #include "world/batching_manager.h"
 #include "world/camera/camera_controller.h"
@@ -30,7 +35,10 @@ constexpr float kSettleSeconds = 0.5f;
 constexpr float kFrameSeconds = 1.0f / 30;
 // What a pixel may differ by between the two pictures and still count as the slime's.
 constexpr int kTolerance = 10;
+// Of what the ground does not hide.
 constexpr float kLeastShare = 0.5f;
+// What lies this much nearer than the slime's root bone is in front of it.
+constexpr float kBodyDepth = 0.4f;
 
 void Wait(Player& player, float seconds) {
   for (int frame = 0; frame < std::lround(seconds / kFrameSeconds); ++frame) player.Frame(kFrameSeconds);
@@ -104,20 +112,66 @@ Bitmap PictureOfBody(const SlimeCtrl& slime) {
   return list.Render(kPictureSize);
 }
 
-// The share of the body's pixels that the camera shows as they are.
-float ShareSeen(const SlimeCtrl& slime) {
+// Whether the island's ground meets the ray before `distance`.
+bool GroundBefore(const Ray& ray, float distance) {
+  for (const IslandMeshes::Piece& piece : IslandMeshes::Get().pieces) {
+    const Mesh& ground = *piece.ground;
+    const auto corner = [&](std::size_t i) { return ground.vertices[ground.indices[i]].position; };
+    for (std::size_t i = 0; i < ground.indices.size(); i += 3) {
+      Vec2 weights{};
+      float along = 0;
+      if (glm::intersectRayTriangle(ray.origin, ray.direction, corner(i), corner(i + 1), corner(i + 2),
+                                    weights, along) &&
+          along > 0 && along < distance) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+struct Sight {
+  // Of the body's pixels.
+  float shown = 0;
+  // The clearing leaves the ground whole, lest it open holes in the island, so a hill may hide a slime.
+  float behindTheGround = 0;
+
+  float Share() const { return behindTheGround < 1 ? shown / (1 - behindTheGround) : 1; }
+};
+
+Sight Look(const SlimeCtrl& slime) {
   const Bitmap seen = PictureUpTo(slime);
   const Bitmap body = PictureOfBody(slime);
+  std::vector<glm::ivec2> missed;
   int covered = 0;
   int shown = 0;
-  for (std::size_t i = 0; i < body.pixels.size(); ++i) {
-    // Pixels on the body's outline mix it with the background.
-    if (body.pixels[i].a < 255) continue;
-    ++covered;
-    const glm::ivec3 miss = glm::abs(glm::ivec3(seen.pixels[i]) - glm::ivec3(body.pixels[i]));
-    if (std::max({miss.x, miss.y, miss.z}) <= kTolerance) ++shown;
+  for (int y = 0; y < kPictureSize.y; ++y) {
+    for (int x = 0; x < kPictureSize.x; ++x) {
+      // Pixels on the body's outline mix it with the background.
+      if (body.At(x, y).a < 255) continue;
+      ++covered;
+      const glm::ivec3 miss = glm::abs(glm::ivec3(seen.At(x, y)) - glm::ivec3(body.At(x, y)));
+      if (std::max({miss.x, miss.y, miss.z}) <= kTolerance) {
+        ++shown;
+      } else {
+        missed.emplace_back(x, y);
+      }
+    }
   }
-  return covered > 0 ? static_cast<float>(shown) / covered : 0;
+  if (covered == 0) return {};
+  Sight sight{.shown = static_cast<float>(shown) / covered};
+  if (sight.Share() >= kLeastShare) return sight;
+
+  // Rarely needed, and dear.
+  const Camera& camera = *Camera::Main();
+  const float distance = glm::distance(camera.GetNode().Position(), slime.Bone().Position()) - kBodyDepth;
+  const auto ground = std::ranges::count_if(missed, [&](glm::ivec2 pixel) {
+    const Vec2 point =
+        (Vec2(pixel.x, kPictureSize.y - 1 - pixel.y) + 0.5f) / Vec2(kPictureSize) * kCanvasSize;
+    return GroundBefore(camera.ScreenPointToRay(point), distance);
+  });
+  sight.behindTheGround = static_cast<float>(ground) / covered;
+  return sight;
 }
 
 std::string Where(const SlimeCtrl& slime) {
@@ -143,12 +197,13 @@ TEST_P(FollowedSlime, IsSeenThroughSceneryAndRidesInEveryFrame) {
     for (float time = 0; time < kFollowSeconds; time += kSampleSeconds) {
       Wait(player, kSampleSeconds);
       ASSERT_EQ(CameraController::Instance->mSlime.Get(), &slime) << "kind " << kind << " lost its focus";
-      const float share = ShareSeen(slime);
-      if (share >= kLeastShare) continue;
+      const Sight sight = Look(slime);
+      if (sight.Share() >= kLeastShare) continue;
       // One report a kind says enough.
       if (hidden++ == 0) {
-        ADD_FAILURE() << fmt::format("Kind {} shows {:.0f} % of itself after {:.1f} s, {}", kind, 100 * share,
-                                     time, Where(slime));
+        ADD_FAILURE() << fmt::format(
+            "Kind {} shows {:.0f} % of itself, and the ground hides {:.0f} %, after {:.1f} s, {}", kind,
+            100 * sight.shown, 100 * sight.behindTheGround, time, Where(slime));
       }
     }
     if (hidden > 1) ADD_FAILURE() << "and kind " << kind << " was hidden " << hidden - 1 << " times more";
