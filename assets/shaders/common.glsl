@@ -32,6 +32,14 @@ uniform vec3 uSeaTint;
 // The material's "_Color", white unless set, times the renderer's tint.
 uniform vec4 _Color;
 
+// The clearing around a followed thing (engine/graphics/clearing.h). Its middle in the picture's pixels and
+// the depth of that middle; its radius in pixels and in units of the world; how far it has faded in, where 0
+// is off; and the side of a cell of the dither in pixels.
+uniform vec3 uClearingMiddle;
+uniform vec2 uClearingRadius;
+uniform float uClearingStrength;
+uniform float uDitherCell;
+
 // The soft light that falls on a surface. By day it is very nearly 1 on level ground.
 vec3 Light(vec3 normal) {
   const float wrap = 0.45;
@@ -84,5 +92,32 @@ vec4 ProjectAhead(vec3 position, float lead) { return Project(position + normali
 #define VARYING in
 
 out vec4 fragColor;
+
+// From 0 to 1 over a tile of 4 x 4 cells, in the order that spreads any share of them most evenly.
+float DitherThreshold(vec2 pixel) {
+  ivec2 cell = ivec2(floor(pixel / uDitherCell));
+  ivec2 fine = cell & 1;
+  ivec2 coarse = (cell >> 1) & 1;
+  int rank = ((fine.x ^ fine.y) << 3 | fine.y << 2) | ((coarse.x ^ coarse.y) << 1 | coarse.y);
+  return (float(rank) + 0.5) / 16.0;
+}
+
+// At the middle of the clearing this share of what stands in front is left out; so the followed thing shows
+// through a fine screen, and what stands in front still reads as what it is.
+const float kMostThinned = 0.75;
+
+// Leaves out this pixel when the clearing thins it. A shader of scenery calls it first. It does nothing unless
+// the picture has a clearing, for which the device compiles the shader again with CLEARING defined.
+void ClearTheView() {
+#ifdef CLEARING
+  if (uClearingStrength <= 0.0) return;
+  // Depth is in units of the world. What stands just before the middle thins a little, so that there is no
+  // seam across a thing that reaches past it, and what stands half the radius before it thins fully.
+  float nearer = uClearingMiddle.z - 1.0 / gl_FragCoord.w;
+  float inFront = smoothstep(0.05, 0.5, nearer / uClearingRadius.y);
+  float inside = 1.0 - smoothstep(0.6, 1.0, distance(gl_FragCoord.xy, uClearingMiddle.xy) / uClearingRadius.x);
+  if (uClearingStrength * kMostThinned * inFront * inside > DitherThreshold(gl_FragCoord.xy)) discard;
+#endif
+}
 
 #endif

@@ -14,5 +14,8 @@ void main() {
   gl_Position = Project(position);
 }
 #else
-void main() { fragColor = vColor; }
+void main() {
+  ClearTheView();
+  fragColor = vColor;
+}
 #endif

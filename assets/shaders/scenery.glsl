@@ -17,5 +17,8 @@ void main() {
   gl_Position = Project(position);
 }
 #else
-void main() { fragColor = vec4(vColor, 1.0); }
+void main() {
+  ClearTheView();
+  fragColor = vec4(vColor, 1.0);
+}
 #endif

@@ -1,6 +1,8 @@
 // What the finished island costs to draw at 540 x 960. Each picture is anti-aliased and read back.
 #include <algorithm>
 
+#include "core/game_manager.h"
+#include "core/slime/slime_ctrl.h"
 #include "engine/graphics/camera.h"
 #include "full_island.h"
 #include "measuring.h"
@@ -90,6 +92,21 @@ void DrawingEveryView(benchmark::State& state) {
   SweepViews(state, island);
 }
 BENCHMARK(DrawingEveryView)->Apply(AsPictures);
+
+// The close view of a followed slime, where the scenery before it is thinned out. Every few pictures the
+// camera follows another kind.
+void DrawingAFollowedSlime(benchmark::State& state) {
+  constexpr int kPicturesOfEach = 24;
+  FullIsland island;
+  int picture = 0;
+  TimePictures(state, island, [&] {
+    if (picture++ % kPicturesOfEach != 0) return;
+    const int kind = picture / kPicturesOfEach % kSlimeKindCount;
+    GameManager::Instance->mSlimeCtrl.at(KeyOf(kind))->TouchDown();
+    island.Wait(0.6f);
+  });
+}
+BENCHMARK(DrawingAFollowedSlime)->Apply(AsPictures);
 
 // No game can have a denser crowd than all the slimes on the first piece.
 void DrawingEveryViewOfACrowd(benchmark::State& state) {

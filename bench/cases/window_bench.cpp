@@ -83,6 +83,7 @@ void FirstVisits(benchmark::State& state) {
       {"j_cups", "tap node archButton\n wait 1\n tap node archUi/closeButton\n wait 0.7"},
       {"k_store", "tap node storeButton\n wait 1\n tap node storeUi/closeButton\n wait 0.7"},
       {"l_settings", "tap node settingButton\n wait 1"},
+      {"m_follow", "tap node closeButton\n wait 0.7\n until slime 5 10\n tap slime 5\n wait 1"},
   };
   if (!HasDesktop(state)) return;
   PrepareHeap();

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/graphics/geometry.h"
@@ -51,12 +52,16 @@ void GlPainter::DrawWorld(const DrawList& list, bool antialiased) {
 }
 
 void GlPainter::Draw(std::span<const DrawCall* const> calls, const DrawList& list) {
+  std::array<GLint, 4> viewport{};
+  glGetIntegerv(GL_VIEWPORT, viewport.data());
+  const glm::ivec2 pixels(viewport[2], viewport[3]);
+  const bool clearing = list.GetClearing().Active();
   std::vector<const Shader*> prepared;
   for (const DrawCall* call : calls) {
-    const Shader& shader = ShaderNamed(call->material->shader);
+    const Shader& shader = ShaderNamed(call->material->shader, clearing);
     shader.Use();
     if (std::ranges::find(prepared, &shader) == prepared.end()) {
-      shader.SetSurroundings(list.GetView(), list.GetLighting());
+      shader.SetSurroundings(list, pixels);
       prepared.push_back(&shader);
     }
     shader.SetCall(*call, textures);
@@ -90,8 +95,10 @@ void GlPainter::DropOrphans() {
   textures.DropOrphans();
 }
 
-const Shader& GlPainter::ShaderNamed(const std::string& name) {
-  return shaders.try_emplace(name, name).first->second;
+const Shader& GlPainter::ShaderNamed(const std::string& name, bool clearing) {
+  const Shader& plain = shaders.try_emplace(name, name).first->second;
+  if (!clearing || !plain.Thins()) return plain;
+  return clearingShaders.try_emplace(name, name, true).first->second;
 }
 
 const GlMesh& GlPainter::Uploaded(const DrawCall& call) {

@@ -24,10 +24,14 @@ class GlPainter {
 
  private:
   void Draw(std::span<const DrawCall* const> calls, const DrawList& list);
-  const Shader& ShaderNamed(const std::string& name);
+  // With `clearing`, the one that thins its pixels, if the shader can.
+  const Shader& ShaderNamed(const std::string& name, bool clearing = false);
   const GlMesh& Uploaded(const DrawCall& call);
 
   std::map<std::string, Shader> shaders;
+  // A shader that may leave out pixels is dearer everywhere, so it is compiled in only while there is a
+  // clearing to draw.
+  std::map<std::string, Shader> clearingShaders;
   UploadCache<Mesh, GlMesh> meshes;
   TextureCache textures;
   GlMesh streamedWorld;

@@ -20,6 +20,10 @@ constexpr std::string_view kColorProperty = "_Color";
 // price is one skip of the waves and clouds in every period.
 constexpr double kTimePeriod = 4 * 3600;
 
+// The dither's grain at this height of the picture, in pixels; a taller one has coarser cells, so that it
+// looks alike at every size of window.
+constexpr float kDitherHeight = 960;
+
 // Throws with the first line of what the driver has to say when `status` is not set.
 void Check(GLuint object, GLenum status, PFNGLGETSHADERIVPROC query, PFNGLGETSHADERINFOLOGPROC readLog,
            const std::string& name) {
@@ -33,10 +37,10 @@ void Check(GLuint object, GLenum status, PFNGLGETSHADERIVPROC query, PFNGLGETSHA
                               report.substr(0, report.find('\n'))));
 }
 
-GlObject CompileStage(GLenum stage, const std::string& name) {
+GlObject CompileStage(GLenum stage, const std::string& name, std::string_view own, bool clearing) {
   const std::string source = fmt::format(
-      "#version 300 es\n#define {}\n{}\n#line 1\n{}", stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT",
-      ReadAsset("shaders/common.glsl"), ReadAsset("shaders/" + name + ".glsl"));
+      "#version 300 es\n#define {}\n{}{}\n#line 1\n{}", stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT",
+      clearing ? "#define CLEARING\n" : "", ReadAsset("shaders/common.glsl"), own);
   const char* text = source.c_str();
   GlObject shader = GlObject::Shader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -72,9 +76,11 @@ const PropertyBlock::Value* FindProperty(const DrawCall& call, std::string_view 
 
 }  // namespace
 
-Shader::Shader(const std::string& name) {
+Shader::Shader(const std::string& name, bool clearing) {
+  const std::string own = ReadAsset("shaders/" + name + ".glsl");
+  thins = own.find("ClearTheView()") != std::string::npos;
   for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-    glAttachShader(program, CompileStage(stage, name));
+    glAttachShader(program, CompileStage(stage, name, own, clearing && thins));
   }
   glLinkProgram(program);
   Check(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, name);
@@ -103,7 +109,9 @@ void Shader::SetViewProjection(const Mat4& matrix) const {
   glUniformMatrix4fv(Locate("uViewProjection"), 1, GL_FALSE, glm::value_ptr(matrix));
 }
 
-void Shader::SetSurroundings(const View& view, const Lighting& lighting) const {
+void Shader::SetSurroundings(const DrawList& list, glm::ivec2 pixels) const {
+  const View& view = list.GetView();
+  const Lighting& lighting = list.GetLighting();
   SetViewProjection(view.ViewProjection());
   SetVector(Locate("uEye"), view.position);
   glUniform1f(Locate("uTime"), static_cast<float>(std::fmod(Time::Now(), kTimePeriod)));
@@ -117,6 +125,17 @@ void Shader::SetSurroundings(const View& view, const Lighting& lighting) const {
   SetVector(Locate("uCloudTint"), Channels(lighting.cloudTint));
   SetVector(Locate("uMountainTint"), Channels(lighting.mountainTint));
   SetVector(Locate("uSeaTint"), Channels(lighting.seaTint));
+  SetClearing(view, list.GetClearing(), pixels);
+}
+
+void Shader::SetClearing(const View& view, const Clearing& clearing, glm::ivec2 pixels) const {
+  const Vec3 middle = view.Project(clearing.center);
+  const bool shows = clearing.Active() && middle.z > view.nearPlane;
+  const float pixelsPerUnit = shows ? pixels.y / (2 * view.HalfHeight() * middle.z) : 0;
+  SetVector(Locate("uClearingMiddle"), Vec3(Vec2(middle) * Vec2(pixels), middle.z));
+  glUniform2f(Locate("uClearingRadius"), clearing.radius * pixelsPerUnit, clearing.radius);
+  glUniform1f(Locate("uClearingStrength"), shows ? std::min(clearing.strength, 1.0f) : 0);
+  glUniform1f(Locate("uDitherCell"), std::max(std::round(pixels.y / kDitherHeight), 1.0f));
 }
 
 void Shader::SetCall(const DrawCall& call, TextureCache& textures) const {

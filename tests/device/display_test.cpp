@@ -129,12 +129,39 @@ TEST_F(DisplayTest, APortraitFillsItsFrameAndKeepsItsColourAtTheEdges) {
   EXPECT_EQ(edge->g, 255);
 }
 
+// The middle is 12 units from the eye, where the radius of 3 is 20 pixels.
+TEST_F(DisplayTest, AClearingThinsWhatStandsBeforeItsMiddleAndWithinItsCircleAlone) {
+  Square({-10, -10, 0}, kGreen, {.shader = "lit"}).GetNode().SetLocalScale({20, 20, 1});
+  const auto thinnedShare = [&](Clearing clearing, float from, float to) {
+    camera.clearing = clearing;
+    const Bitmap picture = display.Screenshot();
+    int inside = 0, thinned = 0;
+    for (int y = 0; y < 160; ++y) {
+      for (int x = 0; x < 90; ++x) {
+        const float distance = glm::distance(Vec2(x, y) + 0.5f, Vec2(45, 80)) / 20;
+        if (distance < from || distance >= to) continue;
+        ++inside;
+        if (picture.At(x, y).g < 10) ++thinned;
+      }
+    }
+    return static_cast<float>(thinned) / inside;
+  };
+  const Clearing behind{.center = {0, 0, 4}, .radius = 3, .strength = 1};
+  EXPECT_NEAR(thinnedShare(behind, 0, 0.5f), 0.75f, 0.05f);
+  EXPECT_EQ(thinnedShare(behind, 1, 9), 0);
+  EXPECT_EQ(thinnedShare({.center = {0, 0, -2}, .radius = 3, .strength = 1}, 0, 9), 0) << "in front";
+  EXPECT_EQ(thinnedShare({.center = {0, 0, 4}, .radius = 3, .strength = 0}, 0, 9), 0) << "off";
+  EXPECT_NEAR(thinnedShare({.center = {0, 0, 4}, .radius = 3, .strength = 0.5f}, 0, 0.5f), 0.375f, 0.05f);
+}
+
 TEST_F(DisplayTest, EveryShippedShaderCompilesAndAMissingOneIsReported) {
   for (const auto& file : std::filesystem::directory_iterator(AssetPath("shaders"))) {
     const std::string name = file.path().stem();
     if (name != "common") Square({0, 0, 0}, kWhite, {.shader = name});
   }
   EXPECT_NO_THROW(display.DrawFrame());
+  camera.clearing = {.center = {0, 0, 1}, .radius = 1, .strength = 1};
+  EXPECT_NO_THROW(display.DrawFrame()) << "Those that thin are compiled again for a clearing";
 
   Square({0, 0, 0}, kWhite, {.shader = "missing"});
   EXPECT_THROW(display.DrawFrame(), UserError);

@@ -143,6 +143,23 @@ TEST_F(IslandCamera, ANewFocusCancelsAFocusOutAndTheWideShotEndsInOnePlace) {
   EXPECT_EQ(FieldOfView(), 80);
 }
 
+TEST_F(IslandCamera, TheClearingFadesInAroundAFollowedSlimeAndOutOnceTheFocusEnds) {
+  const Clearing& clearing = camera.cam->clearing;
+  EXPECT_FALSE(clearing.Active());
+  SlimeCtrl& slime = Focus(0);
+  EXPECT_EQ(clearing.strength, 1);
+  EXPECT_LT(glm::distance(clearing.center, slime.Bone().Position()), 0.6f);
+
+  slime.GetNode().SetPosition(slime.GetNode().Position() + kRight);
+  camera.SlimeFocusEnd();
+  player.Wait(0.15f);
+  EXPECT_GT(clearing.strength, 0.1f);
+  EXPECT_LT(clearing.strength, 0.9f);
+  EXPECT_LT(glm::distance(clearing.center, slime.Bone().Position()), 0.6f) << "It fades where the slime is";
+  player.Wait(0.3f);
+  EXPECT_FALSE(clearing.Active());
+}
+
 TEST(FaceOnCamera, KeepsItsViewInsideTheMap) {
   Engine engine;
   Node& node = engine.Scene().AddChild("camera", {100, -100, 3});

@@ -31,7 +31,7 @@ Ray Camera::ScreenPointToRay(Vec2 point) const { return GetView().RayThrough(poi
 void Camera::Collect(DrawList& list, float aspect) const {
   View view = GetView();
   view.aspect = aspect;
-  list.Begin(view, SceneLighting::Current());
+  list.Begin(view, SceneLighting::Current(), clearing);
   for (const Renderer* renderer : Renderer::AllEnabled()) {
     if (cullingMask >> renderer->GetNode().layer & 1) renderer->SubmitIfVisible(list);
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/bitmap.h"
+#include "engine/graphics/clearing.h"
 #include "engine/graphics/view.h"
 #include "engine/scene/roster.h"
 
@@ -22,6 +23,8 @@ class Camera : public Rostered<Camera> {
   int depth = 0;
   // Takes pictures only, and never becomes the main camera.
   bool offscreen = false;
+  // Whoever follows something with this camera keeps it in view through the scenery.
+  Clearing clearing;
 
   // The camera that the player looks through: of those with the highest `depth`, the one enabled last. Null
   // when there is none.

@@ -16,9 +16,10 @@ auto Turn(const DrawCall* call) {
 
 }  // namespace
 
-void DrawList::Begin(const View& newView, const Lighting& newLighting) {
+void DrawList::Begin(const View& newView, const Lighting& newLighting, const Clearing& newClearing) {
   view = newView;
   lighting = newLighting;
+  clearing = newClearing;
   volume = ViewVolume(view);
   calls.clear();
   streamsInUse = 0;

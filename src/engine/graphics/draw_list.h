@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/graphics/clearing.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
@@ -44,10 +45,12 @@ struct DrawStatistics {
 class DrawList {
  public:
   // Empties the list for a new picture.
-  void Begin(const View& newView, const Lighting& newLighting = {});
+  void Begin(const View& newView, const Lighting& newLighting = {}, const Clearing& newClearing = {});
 
   const View& GetView() const { return view; }
   const Lighting& GetLighting() const { return lighting; }
+  const Clearing& GetClearing() const { return clearing; }
+  void SetClearing(const Clearing& newClearing) { clearing = newClearing; }
 
   bool Sees(const Bounds& bounds) const { return volume.Touches(bounds); }
 
@@ -83,6 +86,7 @@ class DrawList {
 
   View view;
   Lighting lighting;
+  Clearing clearing;
   ViewVolume volume{view};
   std::vector<DrawCall> calls;
   std::vector<StreamSlot> streams;

@@ -6,7 +6,8 @@ namespace pluvenna {
 
 class Node;
 
-// Has the graphics device, if there is one, try out every material on `root` and below it, active or not.
+// Has the graphics device, if there is one, try out every material on `root` and below it, active or not, in
+// a picture without a clearing and then all of them in one with.
 void RehearseMaterials(const Node& root);
 
 }  // namespace pluvenna

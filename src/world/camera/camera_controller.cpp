@@ -74,6 +74,7 @@ void CameraController::LateUpdate() {
     const Vec2 inside = glm::clamp(Vec2(position.x, position.z), minMap, maxMap);
     GetNode().SetPosition({inside.x, position.y, inside.y});
   }
+  UpdateClearing();
   InGameCanvas::Instance->UiUpdate();
 }
 

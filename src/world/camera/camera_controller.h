@@ -1,5 +1,6 @@
 // Moves the island's one camera, on whose node it sits: panning, gliding and zooming by hand
-// (camera_controller.cpp), and the focus and the scripted shots (camera_shots.cpp).
+// (camera_controller.cpp), the focus and the scripted shots (camera_shots.cpp), and the clearing in the
+// scenery through which a followed slime is seen (focus_clearing.cpp).
 //
 // The camera keeps its height and its tilt. Panning changes x and z, and zooming only the field of view.
 #pragma once
@@ -103,6 +104,8 @@ class CameraController : public Component, public Single<CameraController> {
   void MakeRoomForMenu(bool opening);
   Routine Follow(Handle<Node> trs);
   Task StartMove(const Shot& target);
+  // Fades the clearing in while a slime is followed and out after, and keeps it around that slime.
+  void UpdateClearing();
 
   // The pan rectangle as it is at this field of view.
   static constexpr float tempFieldOfView = 70;
@@ -111,6 +114,10 @@ class CameraController : public Component, public Single<CameraController> {
   bool uiPressCheck = false;
   DragInertia inertia;
   double doubleTabTime = -kInfinity;
+
+  Handle<SlimeCtrl> clearedSlime;
+  // From 0 to 1: how far the clearing has faded in.
+  float clearingShare = 0;
 
   Task SlimeFocusRoutine;
   Task SlimeFocusOutRoutine;
