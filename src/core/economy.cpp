@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "core/game_manager.h"
+#include "data/saved_game.h"
 #include "holders/data_manager.h"
 #include "services/security_manager.h"
 #include "shell/main_ui.h"
@@ -20,8 +21,12 @@ Cost RewardAt(int kind, int level) {
   return GameManager::SlimeLevelUpCalculator(BaseValue(kind), level) * kRewardFactor;
 }
 
-// A debt with unit letters compares as more than zero, so only the sign of the mantissa gives it away.
-Cost AtLeastZero(const Cost& amount) { return amount.value.IsNegative() ? CharEnum::ZeroCost : amount; }
+// A debt with unit letters compares as more than zero, so only the sign of the mantissa gives it away. The
+// top is that of the save, which would refuse more.
+Cost WithinBounds(const Cost& amount) {
+  if (amount.value.IsNegative()) return CharEnum::ZeroCost;
+  return amount.digit > kMaxHeartGroups ? kMostHearts : amount;
+}
 
 void ChangeCash(double change) {
   int& cash = SecurityManager::Instance->mSecurityData.cash;
@@ -33,7 +38,7 @@ void ChangeCash(double change) {
 }  // namespace
 
 void GameManager::SetHearts(const Cost& hearts, bool redraw) {
-  mUserInfoData.heart = AtLeastZero(hearts);
+  mUserInfoData.heart = WithinBounds(hearts);
   if (redraw) mMainUi->UiUpdate();
 }
 

@@ -145,6 +145,16 @@ struct HeldPriceData {
   JSON_RECORD("HeldPriceData", key, process, action, index, level, heart)
 };
 
+// A claim of cash whose reply was lost: the server may have paid it or not, and would pay it again as the
+// next level. Only an account from the server tells, and until one comes the claim is not made again.
+struct ClaimData {
+  // An action of the achievements, and the row claimed: 0 for a claim of them all.
+  NullableText action;
+  int index = 0;
+
+  JSON_RECORD("ClaimData", action, index)
+};
+
 // The player record.
 struct UserInfoData {
   static constexpr const char* kStoredKey = DATA::USER;
@@ -175,10 +185,12 @@ struct UserInfoData {
   Table<PaperData> paper;
   // In the order of the presses. Older saves lack it, and hold nothing.
   std::vector<HeldPriceData> heldPrice;
+  // Older saves lack it, and hold nothing.
+  std::vector<ClaimData> claimInDoubt;
 
   JSON_RECORD("UserInfoData", index, id, nick, heart, backgroundlevel, slimeActionCount, slimeRidesCount,
               skillCount, adsCount, tutorial, tutorialRunning, skillCooltime, upgradeCooltime,
-              cashAdsCooltime, achieveDay, paper, heldPrice)
+              cashAdsCooltime, achieveDay, paper, heldPrice, claimInDoubt)
 };
 
 // A slime's one delay timer, which counts up. Never saved.

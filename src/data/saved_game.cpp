@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/activity_spots.h"
+#include "data/balance_tables.h"
+#include "data/constants.h"
 #include "data/field_check.h"
 #include "data/slime_utility.h"
 #include "data/table_sizes.h"
@@ -12,7 +14,6 @@ namespace {
 
 // Far beyond anything that play reaches, and small enough for arithmetic on them never to overflow.
 constexpr int kMaxLevel = 1'000'000;
-constexpr int kMaxGroups = 1'000'000;
 
 template <class Record>
 Record ReadSlot(const ISaveData& slots) {
@@ -30,15 +31,59 @@ void RequireKey(std::string_view field, int index, std::size_t count, const std:
   Require(KeyOf(index) == key, field, "must match its key");
 }
 
+void CheckHearts(std::string_view field, const Cost& hearts) {
+  CheckWithin(field, [&] {
+    RequireRange("value", hearts.value.ToDouble(), 0, 1000);
+    RequireRange("digit", hearts.digit, 0, kMaxHeartGroups);
+  });
+}
+
+// How many steps of the thing that a hold names are sold for hearts or cash; nothing for what is not sold.
+std::optional<int> StepsOf(const HeldPriceData& held) {
+  const BalanceTables& tables = ShippedBalanceTables();
+  const auto steps = [&](const auto& table) -> std::optional<int> {
+    if (held.index < 0 || held.index >= std::ssize(table)) return std::nullopt;
+    return static_cast<int>(table[held.index].skill.size());
+  };
+  if (held.process == ProcessType::RIDES && held.action == ActionType::UPGRADE) {
+    return held.index >= 0 && held.index < kRideCount ? std::optional(1) : std::nullopt;
+  }
+  if (held.process != ProcessType::SKILL) return std::nullopt;
+  if (held.action == ActionType::SKILL_UPGRADE) return steps(tables.mSkillBalanceData);
+  if (held.action == ActionType::UPGRADE) return steps(tables.mUpgradeBlanceData);
+  return std::nullopt;
+}
+
+// As the game writes a hold. One that has moved past a step that another hold paid for may stand one past the
+// last step.
+void CheckHold(const HeldPriceData& held) {
+  const std::optional<int> steps = StepsOf(held);
+  Require(steps.has_value(), "index", "must name a ride, a skill or an upgrade that is sold");
+  RequireRange("level", held.level, 0, *steps);
+  CheckHearts("heart", held.heart);
+}
+
+void CheckClaim(const ClaimData& claim) {
+  const std::pair<const char*, int> claims[] = {{ActionType::REWARD, kAchievementCount},
+                                                {ActionType::DAY_REWARD, kDailyMissionCount},
+                                                {ActionType::TOTAL_REWARD, 1},
+                                                {ActionType::DAY_REWARD_FINISH, 1}};
+  const auto known = std::find_if(std::begin(claims), std::end(claims),
+                                  [&](const auto& each) { return claim.action == each.first; });
+  Require(known != std::end(claims), "action", "must be a claim of the achievements");
+  RequireIndex("index", claim.index, known->second);
+}
+
 void CheckUser(const UserInfoData& user) {
-  RequireRange("heart.value", user.heart.value.ToDouble(), 0, 1000);
-  RequireRange("heart.digit", user.heart.digit, 0, kMaxGroups);
+  CheckHearts("heart", user.heart);
   RequireIndex("backgroundlevel", user.backgroundlevel, kBackgroundCount);
   RequireAtLeast("skillCooltime", user.skillCooltime.size(), kSkillCount);
   RequireAtLeast("upgradeCooltime", user.upgradeCooltime.size(), kUpgradeCount);
   CheckEachKeyed("paper", user.paper, [](const PaperData& paper, const std::string& key) {
     RequireKey("index", paper.index, kPaperCount, key);
   });
+  CheckEach("heldPrice", user.heldPrice, [](const HeldPriceData& held, int) { CheckHold(held); });
+  CheckEach("claimInDoubt", user.claimInDoubt, [](const ClaimData& claim, int) { CheckClaim(claim); });
 }
 
 // Ride i stands on background i, and so does activity i. Neither has a record before that is open.

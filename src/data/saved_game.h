@@ -12,6 +12,12 @@ namespace pluvenna {
 
 inline constexpr std::array kSaveSlotKeys{DATA::SLIME, DATA::BUILDING, DATA::ACTIVITY, DATA::USER};
 
+// The most unit letters that a stored amount of hearts may have: far beyond anything that play reaches, and
+// small enough for arithmetic on them never to overflow.
+inline constexpr int kMaxHeartGroups = 1'000'000;
+// The most hearts that the counter holds.
+inline constexpr Cost kMostHearts = Cost::Unnormalised(Decimal::Scaled(999'999, 3), kMaxHeartGroups);
+
 struct SavedGame {
   ISlimeData slimes;
   IBuildingData buildings;

@@ -52,7 +52,8 @@ TEST(RecordTexts, Player) {
                                   .action = "upgrade",
                                   .index = 1,
                                   .level = 3,
-                                  .heart = Cost(5, 'B')}}},
+                                  .heart = Cost(5, 'B')}},
+                   .claimInDoubt = {{.action = "reward", .index = 4}}},
       R"({"K":"UserInfoData, Pluvenna","index":0,"id":null,"nick":null,)"
       R"("heart":{"K":"Cost, Pluvenna","value":300,"digit":1},"backgroundlevel":0,"slimeActionCount":0,)"
       R"("slimeRidesCount":0,"skillCount":0,"adsCount":0,"tutorial":false,"tutorialRunning":false,)"
@@ -60,18 +61,21 @@ TEST(RecordTexts, Player) {
       R"("upgradeCooltime":null,"cashAdsCooltime":0,"achieveDay":[["2000-01-01T00:00:00"],[]],)"
       R"("paper":{"0":{"K":"PaperData, Pluvenna","index":0,"timer":2.5}},)"
       R"("heldPrice":[{"K":"HeldPriceData, Pluvenna","key":2,"process":"skill","action":"upgrade","index":1,)"
-      R"("level":3,"heart":{"K":"Cost, Pluvenna","value":5,"digit":2}}]})");
+      R"("level":3,"heart":{"K":"Cost, Pluvenna","value":5,"digit":2}}],)"
+      R"("claimInDoubt":[{"K":"ClaimData, Pluvenna","action":"reward","index":4}]})");
 }
 
 TEST(RecordTexts, APlayerSavedBeforeHoldsWereKeptLoadsWithNone) {
   std::string text = ConvertDataString("K", UserInfoData{.heart = Cost(50, 'A')});
-  const std::string holds = R"(,"heldPrice":[])";
-  ASSERT_NE(text.find(holds), std::string::npos);
-  text.erase(text.find(holds), holds.size());
+  for (const std::string newer : {R"(,"heldPrice":[])", R"(,"claimInDoubt":[])"}) {
+    ASSERT_NE(text.find(newer), std::string::npos);
+    text.erase(text.find(newer), newer.size());
+  }
   const std::optional<UserInfoData> older = GetData<UserInfoData>("K", text);
   ASSERT_TRUE(older);
   EXPECT_EQ(older->heart, Cost(50, 'A'));
   EXPECT_TRUE(older->heldPrice.empty());
+  EXPECT_TRUE(older->claimInDoubt.empty());
 }
 
 TEST(RecordTexts, AMantissaKeepsItsScaleAndIsQuotedWhenADoubleWouldSpoilIt) {
@@ -134,6 +138,18 @@ TEST(SavedGame, IsRefusedWhenTheIslandCouldNotBeBuiltFromIt) {
       {[](SavedGame& g) { g.user.heart = Cost(-1); }, "DT_User.heart.value"},
       {[](SavedGame& g) { g.user.skillCooltime = {}; }, "DT_User.skillCooltime"},
       {[](SavedGame& g) { g.user.paper["2"].index = 2; }, "DT_User.paper.2.index"},
+      {[](SavedGame& g) { g.user.heldPrice = {{.process = "skill", .action = "skillUpgrade", .level = -1}}; },
+       "DT_User.heldPrice.0.level"},
+      {[](SavedGame& g) { g.user.heldPrice = {{.process = "rides", .action = "rides"}}; },
+       "DT_User.heldPrice.0.index"},
+      {[](SavedGame& g) {
+         g.user.heldPrice = {{.process = "rides", .action = "upgrade", .heart = Cost(-400)}};
+       },
+       "DT_User.heldPrice.0.heart.value"},
+      {[](SavedGame& g) { g.user.claimInDoubt = {{.action = "postReceive"}}; },
+       "DT_User.claimInDoubt.0.action"},
+      {[](SavedGame& g) { g.user.claimInDoubt = {{.action = "reward", .index = 9}}; },
+       "DT_User.claimInDoubt.0.index"},
       {[](SavedGame& g) { g.buildings.data["3"].index = 4; }, "DT_Building.data.3.index"},
       {[](SavedGame& g) {
          g.activities.data["1"]["1"] = {1, 1};

@@ -61,9 +61,14 @@ void Player::OpenFirstScene() {
   Frame();
 }
 
-void Player::Relaunch() {
+void Player::Relaunch(const std::function<void(StoredSettings&)>& whileClosed) {
   game->engine.AnnounceQuit();
   game.reset();
+  if (whileClosed) {
+    StoredSettings settings(options.dataFolder / "settings.db");
+    whileClosed(settings);
+    settings.Flush();
+  }
   Launch();
   OpenFirstScene();
 }

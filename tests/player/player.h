@@ -21,6 +21,7 @@
 namespace pluvenna {
 
 struct SavedGame;
+class StoredSettings;
 
 // The game did not do what a script or a test said it would.
 class PlayError : public std::runtime_error {
@@ -68,8 +69,9 @@ class Player {
   void Drag(Vec2 from, Vec2 to, float seconds);
   void Wheel(float notches, Vec2 point);
 
-  // Closes the game as its window would, and starts it again on the same data folder.
-  void Relaunch();
+  // Closes the game as its window would, and starts it again on the same data folder. `whileClosed` may
+  // change what is stored in between.
+  void Relaunch(const std::function<void(StoredSettings&)>& whileClosed = {});
 
   // Lasts over a relaunch.
   void SetNetwork(NetworkState state);
