@@ -159,16 +159,28 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
 
   // Takes the hearts of a purchase that is about to be asked for, and returns the key of their hold.
   int HoldHearts(std::string_view process, std::string_view action, int index, const Cost& hearts);
-  // At the purchase's own reply: a sale keeps the hearts of the step sold, a refusal gives them back, and a
-  // lost reply leaves them held.
+  // At the purchase's own reply: a sale keeps the hearts of the step sold. A refusal proves only that this
+  // request sold nothing, so it asks for the account, and a lost reply leaves the hearts held.
   void SettleHeldPrice(int key, ReplyStatus status);
   // Against the account as it has just arrived: each hold whose request is over keeps its hearts if the
-  // server holds the step that it was for, and gives them back if not.
-  void SettleHeldPrices();
+  // server holds the step that it was for, and gives them back if not. Whether any was settled.
+  bool SettleHeldPrices();
   // Some hearts wait for an account to settle them.
   bool HoldsHearts() const;
-  // Online with hearts to settle, asks the server for the account; `done` runs after, or at once.
-  void AskAboutHeldPrices(std::function<void()> done);
+
+  // What waits for the account that the server keeps: core/awaiting_account.cpp.
+
+  // Whether a claim of the achievements made with that action and index has lost its reply.
+  bool ClaimInDoubt(std::string_view action, int index) const;
+  // The claim's reply was lost: it is in doubt until an account arrives, and asks for one.
+  void DoubtClaim(std::string_view action, int index);
+  // Held hearts or claims in doubt wait for an account.
+  bool AwaitsAccount() const;
+  // Online with something that waits for it, asks the server for the account; `done` runs after, or at once.
+  void AskForAccount(std::function<void()> done);
+  // The account has arrived: settles the held prices, ends every doubt, and redraws the open panels that
+  // show what has changed.
+  void SettleWithAccount();
 
   // What purchases do to the world: core/purchases.cpp. Only BackgroundLevelUp takes its own price.
 
@@ -359,7 +371,7 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void OnMessageReceived(const PushMessage& message);
 
   bool worldIsBuilt = false;
-  bool askingAboutHolds = false;
+  bool askingForAccount = false;
   bool freeCashIsPending = false;
   // The wander points, by the background level of their area.
   std::vector<std::vector<RandomMapData>> mRandomPosition;

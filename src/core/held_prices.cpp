@@ -13,7 +13,6 @@
 #include "services/security_manager.h"
 #include "services/server_request.h"
 #include "shell/main_ui.h"
-#include "world/objects/building_ctrl.h"
 
 namespace pluvenna {
 namespace {
@@ -38,18 +37,22 @@ std::optional<int> SoldLevel(const HeldPriceData& held, const SecurityData& acco
   return IsSkill(held) ? At(account.skillLevel, held.index) : At(account.upgradeLevel, held.index);
 }
 
-// The hearts of that step: none when it is sold for cash, which the server has taken.
+// The hearts of that step: none when it is sold for cash, which the server has taken. A step that this game's
+// tables lack keeps what was paid.
 Cost StepHearts(const HeldPriceData& held, int step) {
   const DataManager& data = *DataManager::Instance;
-  Price price;
+  const auto within = [](const auto& list, int at) { return at >= 0 && at < std::ssize(list); };
+  Price price{.hearts = held.heart};
   if (IsRide(held)) {
-    price = Price::Of(data.mRidesData.at(held.index));
+    if (within(data.mRidesData, held.index)) price = Price::Of(data.mRidesData[held.index]);
   } else if (IsSkill(held)) {
-    const SkillBalanceData& skill = data.mSkillBalanceData.at(held.index);
-    if (step < std::ssize(skill.skill)) price = Price::Of(skill, step);
-  } else {
-    const UpgradeBlanceData& upgrade = data.mUpgradeBlanceData.at(held.index);
-    if (step < std::ssize(upgrade.skill)) price = Price::Of(upgrade, step);
+    if (within(data.mSkillBalanceData, held.index) &&
+        within(data.mSkillBalanceData[held.index].skill, step)) {
+      price = Price::Of(data.mSkillBalanceData[held.index], step);
+    }
+  } else if (within(data.mUpgradeBlanceData, held.index) &&
+             within(data.mUpgradeBlanceData[held.index].skill, step)) {
+    price = Price::Of(data.mUpgradeBlanceData[held.index], step);
   }
   return price.InCash() ? Cost() : price.hearts;
 }
@@ -74,9 +77,11 @@ void GameManager::SettleHeldPrice(int key, ReplyStatus status) {
   const auto held =
       std::find_if(holds.begin(), holds.end(), [key](const auto& each) { return each.key == key; });
   if (held == holds.end()) return;
-  if (status == ReplyStatus::Refused) return GiveBack(held - holds.begin());
   if (status != ReplyStatus::Success) {
     held->asking = false;
+    // A refusal brings no account. It may refuse a copy of a request that the server has already sold, as an
+    // intermediary sends on a poor connection.
+    if (status == ReplyStatus::Refused) AskForAccount({});
     return;
   }
   // The server sells the step above the level that it holds, which the row may not have shown.
@@ -85,7 +90,7 @@ void GameManager::SettleHeldPrice(int key, ReplyStatus status) {
   GiveBack(held - holds.begin());
 }
 
-void GameManager::SettleHeldPrices() {
+bool GameManager::SettleHeldPrices() {
   const SecurityData& account = SecurityManager::Instance->mSecurityData;
   std::vector<HeldPriceData>& holds = mUserInfoData.heldPrice;
   // The lowest level first, so that each takes the first step sold that no other hold has paid for.
@@ -93,8 +98,10 @@ void GameManager::SettleHeldPrices() {
     if (a.asking != b.asking) return !a.asking;
     return std::tie(a.level, a.key) < std::tie(b.level, b.key);
   };
+  bool settled = false;
   for (auto next = std::min_element(holds.begin(), holds.end(), earlier);
        next != holds.end() && !next->asking; next = std::min_element(holds.begin(), holds.end(), earlier)) {
+    settled = true;
     const std::ptrdiff_t at = next - holds.begin();
     const std::optional<int> sold = SoldLevel(*next, account);
     if (!sold)
@@ -107,31 +114,14 @@ void GameManager::SettleHeldPrices() {
     const HeldPriceData paid = *next;
     PayFor(at, paid.level);
     const std::string key = KeyOf(paid.index);
-    if (IsRide(paid) && worldIsBuilt && mBuilding.data.contains(key)) {
-      if (BuildingCtrl** ride = mBuildingCtrl.Find(key); ride && !(*ride)->GetNode().ActiveSelf()) {
-        BuildingBuy(paid.index, key);
-      }
-    }
+    if (IsRide(paid) && worldIsBuilt && mBuilding.data.contains(key)) BuildingBuy(paid.index, key);
   }
+  return settled;
 }
 
 bool GameManager::HoldsHearts() const {
   return std::any_of(mUserInfoData.heldPrice.begin(), mUserInfoData.heldPrice.end(),
                      [](const HeldPriceData& held) { return !held.asking; });
-}
-
-void GameManager::AskAboutHeldPrices(std::function<void()> done) {
-  if (!Online() || !HoldsHearts() || askingAboutHolds) {
-    if (done) done();
-    return;
-  }
-  askingAboutHolds = true;
-  // Any reply brings the account, and settles the holds on its way.
-  SecurityManager::Instance->Request(ProcessType::REQUEST, ActionType::REQUEST, 0, 0,
-                                     Owned(*this, [this, done = std::move(done)](bool) {
-                                       askingAboutHolds = false;
-                                       if (done) done();
-                                     }));
 }
 
 void GameManager::PayFor(std::ptrdiff_t at, int step) {

@@ -142,7 +142,7 @@ void GameManager::LoadRecords() {
   }
   Complete(mUserInfoData);
   // The sign-in has brought the account, which settles what an earlier run left held.
-  if (security.AccountArrived()) SettleHeldPrices();
+  if (security.AccountArrived()) SettleWithAccount();
   SaveManager::Instance->Watch(*this, {&mSlime, &mBuilding, &mActivityData, &mUserInfoData});
 }
 
@@ -184,8 +184,9 @@ void GameManager::InitializeEnded() {
   }
 }
 
+// The quick cool-down belongs to the tutorial's own rain, even when the tutorial passed the rain over.
 void GameManager::TutorialEnd() {
-  mTutorial = mUserInfoData.tutorialRunning = false;
+  mTutorial = mUserInfoData.tutorialRunning = mTutorialSkill = false;
   SaveManager::Instance->AutoSaveinitialize();
   ShowReadyPresents();
 }

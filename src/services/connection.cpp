@@ -38,7 +38,7 @@ bool GameManager::AcceptServerTime(std::optional<DateTime> serverTime) {
 void GameManager::ServerConnCheck(std::function<void(bool)> callback) {
   AskServerTime([this, callback](std::optional<DateTime> serverTime) {
     const bool online = AcceptServerTime(serverTime);
-    AskAboutHeldPrices({});
+    AskForAccount({});
     if (callback) callback(online);
   });
 }
@@ -47,11 +47,12 @@ void GameManager::ServerConnCheckLoading(std::function<void(bool)> callback) {
   mServerLoadingUi->Show();
   // Presents are offered only online, and the flag goes on once the pictures are in, which may take many
   // frames. A present whose cool-down ran out while offline is offered by nothing else.
-  // Hearts held for a purchase whose reply was lost are settled before the player sees the panels again.
+  // Hearts held for a purchase, and claims, whose replies were lost are settled before the player sees the
+  // panels again.
   const auto finish = [this, callback](std::optional<DateTime> serverTime) {
     const bool online = AcceptServerTime(serverTime);
     if (online) ShowReadyPresents();
-    AskAboutHeldPrices(
+    AskForAccount(
         [this, callback, online] { mServerLoadingUi->Hide(kOverlaySeconds, callback, online && Online()); });
   };
   AskServerTime([this, finish](std::optional<DateTime> serverTime) {

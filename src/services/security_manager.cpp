@@ -143,6 +143,12 @@ void SecurityManager::Request(std::string_view process, std::string_view action,
             WithStatus(std::move(callback)));
 }
 
+void SecurityManager::Request(std::string_view process, std::string_view action, int index, int cashCount,
+                              std::string data, StatusCallback callback) {
+  ServerReq({std::string(process), std::string(action), index, cashCount, std::move(data)},
+            WithStatus(std::move(callback)));
+}
+
 void SecurityManager::ServerReq(Action action, Completion completion) {
   const std::string url =
       fmt::format("{}{}&index={}&cashCount={}", ServerData::Address(ServerData::GAME_PROCESS),
@@ -214,7 +220,7 @@ void SecurityManager::AcceptAccount(const Item& item, DateTime serverTime) {
   mGameInfoData.awayTime = SecondsAway(serverTime);
   AcceptIdentity(item, serverTime);
   // Before any requester hears of it, so that a purchase of its own is the last to be settled.
-  if (GameManager::Instance) GameManager::Instance->SettleHeldPrices();
+  if (GameManager::Instance) GameManager::Instance->SettleWithAccount();
 }
 
 int SecurityManager::SecondsAway(DateTime serverTime) const {

@@ -44,6 +44,8 @@ class SecurityManager : public Component, public Single<SecurityManager> {
                DataCallback callback);
   void Request(std::string_view process, std::string_view action, int index, int cashCount,
                StatusCallback callback);
+  void Request(std::string_view process, std::string_view action, int index, int cashCount, std::string data,
+               StatusCallback callback);
 
   // A reply of this run has brought the account as the server keeps it: what was stored before may lag
   // behind a reply that was lost.

@@ -124,9 +124,12 @@ void TutorialUi::SettleSkillPurchase() {
   if (SkillIsLearned()) return GoToStep(kUseSkillStep);
   if (game.HoldsHearts()) {
     if (!GameManager::Online() || !std::exchange(purchaseIsInDoubt, false)) return;
-    return game.AskAboutHeldPrices([] { GameManager::Instance->mSkillUi->Refresh(); });
+    return game.AskForAccount([] { GameManager::Instance->mSkillUi->Refresh(); });
   }
-  if (!SkillRow().Buying() && !SkillPrice().Affordable()) GoToStep(kClosingStep);
+  if (SkillRow().Buying() || SkillPrice().Affordable()) return;
+  // Its rain will not come, and the one that the player learns later cools down in full.
+  game.mTutorialSkill = false;
+  GoToStep(kClosingStep);
 }
 
 void TutorialUi::AddData() {

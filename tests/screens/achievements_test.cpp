@@ -6,11 +6,13 @@
 #include "holders/data_manager.h"
 #include "holders/image_manager.h"
 #include "player/player.h"
+#include "protocol/server_data.h"
 #include "screens/rewards/arch_list.h"
 #include "screens/rewards/arch_ui.h"
 #include "services/security_manager.h"
 #include "shell/notice_pop.h"
 #include "shell/vell_text.h"
+#include "support/faulty_proxy.h"
 
 namespace pluvenna {
 namespace {
@@ -84,6 +86,8 @@ TEST_F(AchievementsScreen, NoLevelIsAskedForTwiceWhileAReplyIsOnItsWay) {
   EXPECT_EQ(account.achieve.at("7"), 1);
 }
 
+// A claim sent while the network is down cannot be told from one whose reply was lost: the first press once
+// it is back brings the account, and the next claims. A refusal leaves nothing in doubt.
 TEST_F(AchievementsScreen, AFailedClaimChangesNothingAndCanBeRepeated) {
   const int cash = account.cash;
   player.SetNetwork(NetworkState::Off);
@@ -95,7 +99,20 @@ TEST_F(AchievementsScreen, AFailedClaimChangesNothingAndCanBeRepeated) {
   player.SetNetwork(NetworkState::On);
   Row(3).Click();
   player.Wait(0.5f);
+  EXPECT_EQ(account.cash, cash);
+  EXPECT_TRUE(user.claimInDoubt.empty());
+  Row(3).Click();
+  player.Wait(0.5f);
   EXPECT_EQ(account.cash, cash + Row(3).Record().Reward());
+
+  player.GetGame().server->EditAccount(user.index, [](SecurityData& stored) { stored.achieve["7"] = 1000; });
+  user.skillCount = 20;
+  window.Refresh();
+  Row(7).Click();
+  player.Wait(0.5f);
+  EXPECT_TRUE(game.mNoticePop->isShow);
+  EXPECT_TRUE(user.claimInDoubt.empty());
+  EXPECT_TRUE(Reading(Row(7)).ends_with("|true")) << "Still offered, as the account at hand has it";
 }
 
 TEST_F(AchievementsScreen, AMissionShowsNoMoreThanItsTargetAndOneWithoutAnEntryIsUnclaimed) {
@@ -131,6 +148,96 @@ TEST(Attendance, ADayStaysClaimableAfterAFailedClaim) {
     tap node attendButton0
     until "1,000,020" 1
   )");
+}
+
+// A claim whose reply is lost after the server has paid is in doubt, for the server cannot tell a claim
+// made again from the next level's. Neither its row nor claim all can be pressed until an account shows
+// what the server holds: a press only asks for one. Then the row shows that account, and the level has been
+// paid once.
+TEST(AchievementClaims, AClaimWhoseReplyWasLostIsPaidOnce) {
+  using enum FaultyProxy::Fault;
+  enum class Then { PressedOnceOnline, RelaunchedOffline, RelaunchedOnline };
+  const struct {
+    const char* name;
+    // Spoils the claim's reply and the account asked for after it; with none, the connection drops.
+    std::optional<FaultyProxy::Fault> fault;
+    Then then;
+    bool inBulk;
+  } cases[] = {
+      {"the connection dropped", std::nullopt, Then::PressedOnceOnline, false},
+      {"an HTTP error after the server", ErrorAfter, Then::PressedOnceOnline, false},
+      {"a reply cut short", CutAfter, Then::PressedOnceOnline, false},
+      {"dropped, relaunched offline", std::nullopt, Then::RelaunchedOffline, false},
+      {"dropped, relaunched online", std::nullopt, Then::RelaunchedOnline, false},
+      {"claim all, an HTTP error after the server", ErrorAfter, Then::PressedOnceOnline, true},
+  };
+  for (const auto& [name, fault, then, inBulk] : cases) {
+    SCOPED_TRACE(name);
+    Player player({.startOnIsland = true, .fixture = "rich"});
+    FaultyProxy proxy(ServerData::URL);
+    ServerData::URL = proxy.Url();
+    const auto open = [&] { player.Play("until node archButton 5\ntap node archButton\nwait 1"); };
+    const auto window = [] { return GameManager::Instance->mArchUi; };
+    const auto row = [&] { return window()->parent[ArchUi::kTotalTab]->GetAllInChildren<ArchList>().at(3); };
+    const auto pressable = [](const Image* button) {
+      return button->sprite != ImageManager::Instance->offButton;
+    };
+    const auto account = []() -> const SecurityData& { return SecurityManager::Instance->mSecurityData; };
+    const auto pressAll = [&] {
+      row()->Click();
+      window()->TotalReward();
+      player.Wait(0.5f);
+    };
+    open();
+    const int cash = account().cash;
+    const int reward = row()->Record().Reward();
+    std::string total = window()->totalReward->GetText();
+    std::erase(total, ',');
+    const int paid = inBulk ? std::stoi(total) : reward;
+
+    if (fault) {
+      proxy.Spoil("processType=achieve", *fault);
+      proxy.Spoil("processType=request", *fault);
+    } else {
+      player.SetNetwork(NetworkState::Hold);
+    }
+    if (inBulk) {
+      window()->TotalReward();
+    } else {
+      row()->Click();
+    }
+    player.Wait(0.2f);
+    if (!fault) player.SetNetwork(NetworkState::Off);
+    player.Wait(0.5f);
+    EXPECT_TRUE(GameManager::Instance->mNoticePop->isShow);
+    GameManager::Instance->mNoticePop->Hide();
+    if (then == Then::PressedOnceOnline) {
+      EXPECT_FALSE(pressable(row()->button));
+      EXPECT_FALSE(pressable(window()->totalButtonImage));
+      pressAll();
+      player.SetNetwork(NetworkState::On);
+      row()->Click();
+      player.Wait(1);
+    } else {
+      // Offline, the window cannot be opened: the way back online brings the account first.
+      player.SetNetwork(then == Then::RelaunchedOnline ? NetworkState::On : NetworkState::Off);
+      player.Relaunch();
+      player.SetNetwork(NetworkState::On);
+      player.Play("pause\nwait 1\nresume\nwait 1");
+      open();
+    }
+    EXPECT_EQ(proxy.Unmet(), 0u);
+    EXPECT_EQ(account().achieve.at("3"), 1);
+    EXPECT_EQ(account().cash, cash + paid);
+    EXPECT_FALSE(pressable(row()->button)) << "The next level is not reached";
+    EXPECT_TRUE(GameManager::Instance->mUserInfoData.claimInDoubt.empty());
+
+    row()->Click();
+    player.Wait(0.5f);
+    player.SignIn();
+    EXPECT_EQ(account().achieve.at("3"), 1);
+    EXPECT_EQ(account().cash, cash + paid);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "holders/data_manager.h"
 #include "player/player.h"
+#include "protocol/server_data.h"
 #include "screens/menu/background_level_ui.h"
 #include "screens/menu/rides_ui.h"
 #include "screens/menu/skill_button_list.h"
@@ -21,6 +22,8 @@
 #include "shell/main_ui.h"
 #include "shell/notice_pop.h"
 #include "shell/vell_text.h"
+#include "support/faulty_proxy.h"
+#include "world/objects/building_ctrl.h"
 
 namespace pluvenna {
 namespace {
@@ -30,6 +33,7 @@ class MenuPanels : public testing::Test {
   explicit MenuPanels(std::string fixture = "colony") : player({.startOnIsland = true, .fixture = fixture}) {}
 
   void Open(const std::string& tab) {
+    if (game.mMainUi->show) return player.Play("tap node " + tab + "\nwait 0.7");
     player.Play("until node moreButton 5\ntap node moreButton\nwait 1\ntap node " + tab + "\nwait 0.7");
   }
 
@@ -463,6 +467,136 @@ TEST_F(NewIslandPanels, AnAdRowFollowsTheCooldownTheSkillsAndTheConnection) {
   EXPECT_FALSE(pressableNextFrame());
   player.Play("expect not node skillUse0\ntap node retryButton\nuntil node skillUse0 5");
   EXPECT_TRUE(row.poss);
+}
+
+constexpr const char* kFirstRide = "processType=rides&actionType=upgrade&index=0";
+
+// An intermediary that sends a purchase again when its reply is slow hands over the server's refusal of the
+// second copy, though the first was sold. A refusal proves only that its own request sold nothing: the
+// hearts stay held until the account shows what the server holds, and are paid once.
+TEST_F(MenuPanels, APurchaseThatTheServerAnsweredTwiceIsPaidForOnce) {
+  StopTheIsland();
+  data.mSkillBalanceData[1].condition.clear();
+  data.mUpgradeBlanceData[2].condition.clear();
+  FaultyProxy proxy(ServerData::URL);
+  ServerData::URL = proxy.Url();
+  const struct {
+    const char* tab;
+    MenuPanel* panel;
+    const char* request;
+    std::function<void()> press;
+    Cost price;
+    std::function<bool()> sold;
+  } cases[] = {
+      {"ridesTab", game.mRidesUi, kFirstRide, [&] { game.mRidesUi->mOrderList[0]->Click(); },
+       data.mRidesData[0].goodsCount, [&] { return account.buildComplete[0]; }},
+      {"skillTab", game.mSkillUi, "actionType=skillUpgrade&index=1",
+       [&] { game.mSkillUi->mOrderList[1]->Click(); }, data.mSkillBalanceData[1].goodsCount,
+       [&] { return account.skillLevel[1] == 1; }},
+      {"skillTab", game.mSkillUi, "processType=skill&actionType=upgrade&index=2",
+       [&] { game.mSkillUi->mUpgradeList[2]->Click(); }, data.mUpgradeBlanceData[2].skill[0].goodsCount,
+       [&] { return account.upgradeLevel[2] == 1; }},
+  };
+  for (const auto& [tab, panel, request, press, price, sold] : cases) {
+    SCOPED_TRACE(request);
+    hearts = price * 2.0;
+    Open(tab);
+    panel->Refresh();
+    proxy.Spoil(request, FaultyProxy::Fault::SentTwice);
+    press();
+    player.Wait(0.5f);
+    EXPECT_EQ(proxy.Unmet(), 0u);
+    EXPECT_TRUE(sold());
+    EXPECT_EQ(hearts, price);
+    EXPECT_TRUE(game.mUserInfoData.heldPrice.empty());
+    game.mNoticePop->Hide();
+    player.Wait(0.5f);
+  }
+  const Cost left = hearts;
+  player.Relaunch();
+  EXPECT_EQ(GameManager::Instance->mUserInfoData.heart, left) << "Settled once";
+}
+
+// The first purchase of a ride meets an HTTP error, and the ride is bought again. However the two holds come
+// to be settled, the ride rises once, to its own size, and the open row shows it built.
+TEST(RideRaises, ARideRisesOnceToItsOwnSizeHoweverItsHoldsAreSettled) {
+  using enum FaultyProxy::Fault;
+  const struct {
+    const char* name;
+    // Meets the first purchase; with none, its request is lost to the network.
+    std::optional<FaultyProxy::Fault> first;
+    // Meets the account asked for on the way back online, when there is one.
+    std::optional<FaultyProxy::Fault> reconnection;
+  } cases[] = {
+      {"HTTP error before the server", ErrorBefore, std::nullopt},
+      {"HTTP error after the server", ErrorAfter, std::nullopt},
+      {"lost, and an HTTP error for the account", std::nullopt, ErrorAfter},
+      {"lost, and the account cut short", std::nullopt, CutAfter},
+  };
+  for (const auto& [name, first, reconnection] : cases) {
+    SCOPED_TRACE(name);
+    Player player({.startOnIsland = true, .fixture = "colony"});
+    GameManager& game = *GameManager::Instance;
+    game.mSlimeParent->SetActive(false);
+    FaultyProxy proxy(ServerData::URL);
+    ServerData::URL = proxy.Url();
+    const Cost price = DataManager::Instance->mRidesData[0].goodsCount;
+    Cost& hearts = game.mUserInfoData.heart;
+    hearts = price * 3.0;
+    player.Play("until node moreButton 5\ntap node moreButton\nwait 1\ntap node ridesTab\nwait 0.7");
+    RidesList& row = *game.mRidesUi->mOrderList[0];
+    const Node& ride = game.mBuildingCtrl.at("0")->GetNode();
+    const Vec3 size = ride.LocalScale();
+
+    if (first) {
+      proxy.Spoil(kFirstRide, *first);
+    } else {
+      player.SetNetwork(NetworkState::Off);
+    }
+    row.Click();
+    player.Wait(0.2f);
+    game.mNoticePop->Hide();
+    if (reconnection) {
+      player.SetNetwork(NetworkState::On);
+      proxy.Spoil("processType=request", *reconnection);
+      game.ServerConnCheck({});
+      player.Wait(0.5f);
+      game.mRidesUi->Refresh();
+    }
+    EXPECT_EQ(hearts, price * 2.0);
+    row.Click();
+    player.Wait(0.5f);
+    game.mNoticePop->Hide();
+    EXPECT_EQ(proxy.Unmet(), 0u);
+    EXPECT_TRUE(SecurityManager::Instance->mSecurityData.buildComplete[0]);
+    EXPECT_EQ(hearts, price * 2.0);
+    EXPECT_TRUE(game.mUserInfoData.heldPrice.empty());
+    player.Wait(7);
+    EXPECT_TRUE(ride.ActiveSelf());
+    EXPECT_EQ(ride.LocalScale(), size);
+    EXPECT_EQ(row.normalButtonText->GetText(), StringData::COMPLETE);
+  }
+}
+
+// The ride is sold behind an HTTP error, and the game is paused and resumed with its row open. The account
+// that the resume asks for settles the hold, and the row shows the ride built.
+TEST_F(MenuPanels, TheOpenRowShowsWhatASettlementBuilt) {
+  StopTheIsland();
+  FaultyProxy proxy(ServerData::URL);
+  ServerData::URL = proxy.Url();
+  const Cost price = data.mRidesData[0].goodsCount;
+  hearts = price * 2.0;
+  Open("ridesTab");
+  RidesList& row = *game.mRidesUi->mOrderList[0];
+  proxy.Spoil(kFirstRide, FaultyProxy::Fault::ErrorAfter);
+  row.Click();
+  player.Wait(0.2f);
+  ASSERT_TRUE(game.mNoticePop->isShow);
+  game.mNoticePop->Hide();
+  player.Play("wait 0.5\npause\nwait 2\nresume\nwait 1");
+  EXPECT_TRUE(account.buildComplete[0]);
+  EXPECT_EQ(hearts, price);
+  EXPECT_EQ(row.normalButtonText->GetText(), StringData::COMPLETE);
 }
 
 }  // namespace

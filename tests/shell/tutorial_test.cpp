@@ -4,7 +4,10 @@
 #include "data/saved_game.h"
 #include "holders/data_manager.h"
 #include "player/player.h"
+#include "protocol/server_data.h"
+#include "screens/menu/skill_ui.h"
 #include "services/security_manager.h"
+#include "support/faulty_proxy.h"
 
 namespace pluvenna {
 namespace {
@@ -48,6 +51,86 @@ tap node talkButton
 until node settingButton 1)");
     EXPECT_FALSE(GameManager::Instance->mTutorial);
   }
+}
+
+constexpr const char* kToTheClosingLines = R"(until "스킬은 많은양의 하트를" 3
+wait 1
+tap node talkButton
+wait 1
+tap node talkButton
+wait 1
+tap node talkButton
+until node settingButton 1)";
+
+// A tutorial that passes over its skill purchase leaves the short cool-down of its own rain unused: the rain
+// that the player learns and uses later waits its full cool-down.
+TEST(TutorialResumed, PassingOverTheSkillLeavesTheNextRainItsFullCooldown) {
+  const SkillBalanceData& rain = ShippedBalanceTables().mSkillBalanceData[0];
+  Player player({.startOnIsland = true, .fixture = "playground", .editFixture = [&](SavedGame& game) {
+                   game.user.tutorialRunning = true;
+                   game.user.heart = rain.goodsCount / 3.0;
+                 }});
+  player.Play(R"(until "다음은 스킬에 대해" 5
+wait 0.5
+tap node talkButton
+until node moreButton 1
+tap node moreButton
+until node skillTab 2
+tap node skillTab
+wait 1)");
+  player.Play(kToTheClosingLines);
+  ASSERT_FALSE(GameManager::Instance->mTutorial);
+
+  GameManager::Instance->mUserInfoData.heart = rain.goodsCount * 2.0;
+  GameManager::Instance->mSkillUi->Refresh();
+  player.Play("until node skillBuy0 2");
+  player.Play("tap node skillBuy0\nuntil node skillUse0 3\ntap node skillUse0\nwait 12");
+  EXPECT_NEAR(GameManager::Instance->mUserInfoData.skillCooltime[0], rain.coolTime - 12, 0.1);
+}
+
+// The tutorial's rain is sent to the server twice on the way, which sells the first copy and refuses the
+// second. The refusal is settled by the account: the hearts stay paid, and the tutorial goes on to the rain.
+TEST(TutorialSkill, APurchaseThatTheServerAnsweredTwiceIsPaidOnce) {
+  Player player;
+  FaultyProxy proxy(ServerData::URL);
+  ServerData::URL = proxy.Url();
+  player.Play(R"(until node startButton 8
+tap node startButton
+until "안녕안녕! 반가워요!" 20
+wait 0.5
+tap node talkButton
+until "슬라임을 만드는 법부터" 1
+wait 0.5
+tap node talkButton
+until node moreButton 1
+tap node moreButton
+until node slimeTab 2
+tap node slimeTab
+until node slimeBuy0 2
+tap node slimeBuy0
+until "슬라임이 나올때까지" 2
+wait 20.5
+tap node talkButton
+until "슬라임은 나무에서 태어나네요" 1
+wait 0.5
+tap node talkButton
+until "다음은 스킬에 대해" 1
+wait 0.5
+tap node talkButton
+until node moreButton 1
+tap node moreButton
+until node skillTab 2
+tap node skillTab
+until node skillBuy0 2)");
+  const Cost before = GameManager::Instance->mUserInfoData.heart;
+  proxy.Spoil("actionType=skillUpgrade&index=0", FaultyProxy::Fault::SentTwice);
+  player.Play("tap node skillBuy0\nwait 1");
+  EXPECT_EQ(proxy.Unmet(), 0u);
+  player.Play("until node noticePop/okButton 1\ntap node noticePop/okButton\nuntil node skillUse0 3");
+  EXPECT_EQ(SecurityManager::Instance->mSecurityData.skillLevel[0], 1);
+  EXPECT_EQ(GameManager::Instance->mUserInfoData.heart,
+            before - ShippedBalanceTables().mSkillBalanceData[0].goodsCount);
+  EXPECT_TRUE(GameManager::Instance->mUserInfoData.heldPrice.empty());
 }
 
 }  // namespace

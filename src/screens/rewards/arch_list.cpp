@@ -32,8 +32,8 @@ void ArchList::ShowProgress(float fill, std::string_view text) const {
 
 void ArchList::ShowReward(int cash, bool claimable) {
   const ImageManager& images = *ImageManager::Instance;
-  poss = claimable;
-  button->sprite = claimable ? images.yellowButton : images.offButton;
+  poss = claimable && !InDoubt();
+  button->sprite = poss ? images.yellowButton : images.offButton;
   maxObj->SetActive(false);
   goodsObj->SetActive(true);
   normalIcon->sprite = images.cashIcon;
@@ -49,8 +49,19 @@ void ArchList::ShowFinished(std::string_view caption) {
   maxText->SetText(caption);
 }
 
+bool ArchList::InDoubt() const {
+  const GameManager& game = *GameManager::Instance;
+  if (type == Type::Total) {
+    return game.ClaimInDoubt(ActionType::REWARD, index) || game.ClaimInDoubt(ActionType::TOTAL_REWARD, 0);
+  }
+  return game.ClaimInDoubt(ActionType::DAY_REWARD, index) ||
+         game.ClaimInDoubt(ActionType::DAY_REWARD_FINISH, 0);
+}
+
 void ArchList::Click() {
-  ArchUi& window = *GameManager::Instance->mArchUi;
+  GameManager& game = *GameManager::Instance;
+  ArchUi& window = *game.mArchUi;
+  if (InDoubt()) return game.ServerConnCheck({});
   // The server takes the client's word for what has been reached, so no level may be asked for twice.
   if (!poss || click || window.ClaimingInBulk()) return;
   click = true;
@@ -64,7 +75,7 @@ void ArchList::Click() {
     window.ShowClaimResult(success, cash);
   };
   const char* const action = type == Type::Total ? ActionType::REWARD : ActionType::DAY_REWARD;
-  SecurityManager::Instance->Request(ProcessType::ACHIEVE, action, index, cash, Owned(*this, answered));
+  RequestClaim(*this, action, index, cash, {}, answered);
 }
 
 }  // namespace pluvenna

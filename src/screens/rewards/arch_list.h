@@ -35,12 +35,15 @@ class ArchList : public Component {
   const ArchBalanceData& Record() const;
 
   void ShowProgress(float fill, std::string_view text) const;
+  // A claim in doubt cannot be made, however far the row has come.
   void ShowReward(int cash, bool claimable);
   void ShowFinished(std::string_view caption);
 
-  // The claim button.
+  // The claim button. While the row's claim is in doubt, it asks for the account instead.
   void Click();
   bool Claiming() const { return click; }
+  // A claim of this row or of its whole tab has lost its reply, and no account has come since.
+  bool InDoubt() const;
 
  private:
   Type type = Type::Total;

@@ -13,6 +13,7 @@
 #include "screens/rewards/arch_list.h"
 #include "screens/rows.h"
 #include "services/security_manager.h"
+#include "services/server_request.h"
 #include "shell/badge_manager.h"
 #include "shell/main_ui.h"
 #include "shell/notice_pop.h"
@@ -87,7 +88,8 @@ void ArchUi::Refresh() {
 }
 
 void ArchUi::DrawTotalFooter() {
-  totalPoss = std::find(totalCheck.begin(), totalCheck.end(), true) != totalCheck.end();
+  totalPoss =
+      std::find(totalCheck.begin(), totalCheck.end(), true) != totalCheck.end() && !InDoubt(kTotalTab);
   totalReward->SetText(AmountText(totalCash));
   totalRewardTitle->SetText(StringData::REWARD_POSS_CASH);
   totalRewardButton->SetText(StringData::REWARD_GET_ALL);
@@ -100,7 +102,7 @@ void ArchUi::DrawDailyFooter() {
   int claimed = 0;
   for (int i = 0; i < missions; ++i) claimed += finished || MissionClaimed(i);
 
-  totalDayPoss = !finished && claimed == missions;
+  totalDayPoss = !finished && claimed == missions && !InDoubt(kDailyTab);
   MultiFormat(totalDayTitle, "{0} {1}/{2}", StringData::MISSION_COMPLETE_REWARD, claimed, missions);
   totalDayReward->SetText(AmountText(DataManager::Instance->mArchDayFinishData.Reward()));
   totalDayRewardTitle->SetText(StringData::REWARD_POSS_CASH);
@@ -113,7 +115,13 @@ bool ArchUi::AnyClaimPending() const {
          std::any_of(mOrderList.begin(), mOrderList.end(), std::mem_fn(&ArchList::Claiming));
 }
 
+bool ArchUi::InDoubt(Tab tab) const {
+  const std::vector<ArchList*>& rows = tab == kTotalTab ? mOrderList : mDayList;
+  return std::any_of(rows.begin(), rows.end(), std::mem_fn(&ArchList::InDoubt));
+}
+
 void ArchUi::TotalReward() {
+  if (InDoubt(kTotalTab)) return GameManager::Instance->ServerConnCheck({});
   if (!totalPoss || AnyClaimPending()) return;
   SecurityAchieveData body;
   for (int i = 0; i < std::ssize(mOrderList); ++i) {
@@ -125,6 +133,7 @@ void ArchUi::TotalReward() {
 }
 
 void ArchUi::TotalDayReward() {
+  if (InDoubt(kDailyTab)) return GameManager::Instance->ServerConnCheck({});
   if (!totalDayPoss || AnyClaimPending()) return;
   ClaimInBulk(ActionType::DAY_REWARD_FINISH, DataManager::Instance->mArchDayFinishData.Reward(), "",
               "acheiveDay reward all");
@@ -132,14 +141,27 @@ void ArchUi::TotalDayReward() {
 
 void ArchUi::ClaimInBulk(const char* action, int cash, std::string body, std::string event) {
   bulkClaimPending = true;
-  const auto answered = Owned(*this, [this, cash, event = std::move(event)](bool success) {
+  RequestClaim(*this, action, 0, cash, std::move(body), [this, cash, event = std::move(event)](bool success) {
     bulkClaimPending = click = false;
     Platform::Instance->analytics.LogEvent(success ? event : event + " error");
     ShowClaimResult(success, cash);
   });
+}
+
+void RequestClaim(const Tracked& owner, const char* action, int index, int cash, std::string body,
+                  std::function<void(bool)> answered) {
+  auto tell = Owned(owner, std::move(answered));
+  // A refusal has changed nothing. Any other failure may come after the server has paid.
+  auto settle = [action, index, tell = std::move(tell)](ReplyStatus status) mutable {
+    if (status != ReplyStatus::Success && status != ReplyStatus::Refused) {
+      GameManager::Instance->DoubtClaim(action, index);
+    }
+    tell(status == ReplyStatus::Success);
+  };
+  SecurityManager::StatusCallback callback = Owned(*GameManager::Instance, std::move(settle));
   SecurityManager& security = *SecurityManager::Instance;
-  if (body.empty()) return security.Request(ProcessType::ACHIEVE, action, 0, cash, answered);
-  security.Request(ProcessType::ACHIEVE, action, 0, cash, std::move(body), answered);
+  if (body.empty()) return security.Request(ProcessType::ACHIEVE, action, index, cash, std::move(callback));
+  security.Request(ProcessType::ACHIEVE, action, index, cash, std::move(body), std::move(callback));
 }
 
 void ArchUi::ShowClaimResult(bool success, int cash) {

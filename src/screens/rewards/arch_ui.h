@@ -15,6 +15,12 @@ namespace pluvenna {
 class ArchList;
 enum class ARCH_TYPE;
 
+// Sends a claim of the achievements; `body` goes as the request's data when there is one. A claim whose reply
+// is lost is left in doubt (GameManager::DoubtClaim), even when `owner` has gone. `answered` hears whether it
+// was paid, while `owner` lasts.
+void RequestClaim(const Tracked& owner, const char* action, int index, int cash, std::string body,
+                  std::function<void(bool success)> answered);
+
 class ArchUi : public PanelBehaviour {
  public:
   enum Tab { kTotalTab, kDailyTab };
@@ -82,6 +88,8 @@ class ArchUi : public PanelBehaviour {
   void DrawTotalFooter();
   void DrawDailyFooter();
   bool AnyClaimPending() const;
+  // Some claim of the tab has lost its reply: its footer cannot claim until an account comes.
+  bool InDoubt(Tab tab) const;
   void ClaimInBulk(const char* action, int cash, std::string body, std::string event);
 
   void DrawAchievement(int index);

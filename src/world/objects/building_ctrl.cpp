@@ -57,7 +57,10 @@ void BuildingCtrl::Initialize(int rideIndex, int buildIndex, Vec3 pos, Quat rot)
   GetNode().SetPosition(pos).SetRotation(rot);
 }
 
+// A ride is shown only once it is built, or rising: a second purchase reply, or the settlement of a price
+// held for it, finds it so and leaves it to grow once, to its own size.
 void BuildingCtrl::Create() {
+  if (GetNode().ActiveSelf()) return;
   Show();
   StartRoutine(CreateAction(GetNode().LocalScale()));
 }

@@ -24,7 +24,8 @@ class BuildingCtrl : public Component {
   void Show() { GetNode().SetActive(true); }
   void Hide() { GetNode().SetActive(false); }
 
-  // Grows the ride out of nothing, at the end of its purchase burst.
+  // Grows the ride out of nothing, at the end of its purchase burst. Nothing happens to one that is built or
+  // rising already.
   void Create();
 
   // Throws std::invalid_argument unless there are `seats` step lists that each carry a rider through.

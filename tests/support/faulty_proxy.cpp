@@ -1,0 +1,80 @@
+#include "support/faulty_proxy.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace pluvenna {
+namespace {
+
+constexpr int kBadGateway = 502;
+
+httplib::Result PassOn(const std::string& upstream, const httplib::Request& request) {
+  httplib::Client client(upstream);
+  httplib::Headers headers;
+  if (request.has_header("Content-Type"))
+    headers.emplace("Content-Type", request.get_header_value("Content-Type"));
+  if (request.method == "POST") {
+    return client.Post(request.target.c_str(), headers, request.body,
+                       request.get_header_value("Content-Type").c_str());
+  }
+  return client.Get(request.target.c_str(), headers);
+}
+
+}  // namespace
+
+FaultyProxy::FaultyProxy(std::string upstreamUrl)
+    : upstream(upstreamUrl.substr(0, upstreamUrl.find_last_not_of('/') + 1)),
+      server(std::make_unique<httplib::Server>()) {
+  const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+    std::optional<Fault> fault;
+    {
+      const std::lock_guard lock(mutex);
+      const auto spoiler = std::find_if(spoilers.begin(), spoilers.end(), [&](const Spoiler& each) {
+        return request.target.find(each.match) != std::string::npos;
+      });
+      if (spoiler != spoilers.end()) {
+        fault = spoiler->fault;
+        spoilers.erase(spoiler);
+      }
+    }
+    if (fault == Fault::ErrorBefore) {
+      response.status = kBadGateway;
+      return;
+    }
+    httplib::Result reply = PassOn(upstream, request);
+    if (fault == Fault::SentTwice) reply = PassOn(upstream, request);
+    if (!reply || fault == Fault::ErrorAfter) {
+      response.status = kBadGateway;
+      return;
+    }
+    response.status = reply->status;
+    std::string body = reply->body;
+    if (fault == Fault::CutAfter) body.resize(body.size() / 2);
+    response.set_content(body, reply->get_header_value("Content-Type").c_str());
+  };
+  server->Get(".*", serve).Post(".*", serve);
+  server->set_keep_alive_max_count(1);
+  url = fmt::format("http://127.0.0.1:{}/", server->bind_to_any_port("127.0.0.1"));
+  thread = std::thread([this] { server->listen_after_bind(); });
+  while (!server->is_running()) std::this_thread::yield();
+}
+
+FaultyProxy::~FaultyProxy() {
+  server->stop();
+  thread.join();
+}
+
+void FaultyProxy::Spoil(std::string match, Fault fault) {
+  const std::lock_guard lock(mutex);
+  spoilers.push_back({std::move(match), fault});
+}
+
+std::size_t FaultyProxy::Unmet() const {
+  const std::lock_guard lock(mutex);
+  return spoilers.size();
+}
+
+}  // namespace pluvenna

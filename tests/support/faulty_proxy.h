@@ -1,0 +1,55 @@
+// A proxy on loopback before the game's server that spoils the replies to chosen requests, as a poor
+// connection does, or an intermediary that sends a request again when its reply is slow.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace pluvenna {
+
+class FaultyProxy {
+ public:
+  enum class Fault {
+    // Answers 502 and passes nothing on.
+    ErrorBefore,
+    // Passes the request on, and answers 502 in place of the server's reply.
+    ErrorAfter,
+    // Passes the request on, and hands over the first half of the reply.
+    CutAfter,
+    // Passes the request on twice, and hands over the second reply.
+    SentTwice,
+  };
+
+  // `upstream` is the server's base address, such as ServerData::URL holds.
+  explicit FaultyProxy(std::string upstream);
+  ~FaultyProxy();
+
+  const std::string& Url() const { return url; }
+
+  // The next request whose target holds `match` meets `fault`. Every other request passes as it is.
+  void Spoil(std::string match, Fault fault);
+  // The spoils that no request has met yet.
+  std::size_t Unmet() const;
+
+ private:
+  struct Spoiler {
+    std::string match;
+    Fault fault;
+  };
+
+  const std::string upstream;
+  std::unique_ptr<httplib::Server> server;
+  std::string url;
+  mutable std::mutex mutex;
+  std::vector<Spoiler> spoilers;
+  std::thread thread;
+};
+
+}  // namespace pluvenna
