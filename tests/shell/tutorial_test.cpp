@@ -12,6 +12,26 @@
 namespace pluvenna {
 namespace {
 
+// A tutorial resumed at its skills part, up to the skill tab.
+constexpr const char* kToTheSkillTab = R"(until "다음은 스킬에 대해" 5
+wait 0.5
+tap node talkButton
+until node moreButton 1
+tap node moreButton
+until node skillTab 2
+tap node skillTab
+wait 1)";
+
+// From the rain onwards, to the end of the tutorial.
+constexpr const char* kToTheClosingLines = R"(until "스킬은 많은양의 하트를" 3
+wait 1
+tap node talkButton
+wait 1
+tap node talkButton
+wait 1
+tap node talkButton
+until node settingButton 1)";
+
 // A tutorial closed at the skill's purchase, whose request died with the game before the server had it: the
 // save holds the hearts as spent. Resumed online, it never points at a purchase that the hearts left cannot
 // make. Hearts held for it come back with the account; a save of an older game, which held none, passes the
@@ -28,39 +48,16 @@ TEST(TutorialResumed, NeverWaitsOnASkillThatItCannotAfford) {
                            {.process = "skill", .action = "skillUpgrade", .index = 0, .heart = price}};
                      }
                    }});
-    player.Play(R"(until "다음은 스킬에 대해" 5
-wait 0.5
-tap node talkButton
-until node moreButton 1
-tap node moreButton
-until node skillTab 2
-tap node skillTab
-wait 1)");
+    player.Play(kToTheSkillTab);
     if (held) {
       EXPECT_EQ(GameManager::Instance->mUserInfoData.heart, price / 3.0 + price);
       player.Play("tap node skillBuy0\nuntil node skillUse0 3\ntap node skillUse0");
       EXPECT_EQ(SecurityManager::Instance->mSecurityData.skillLevel[0], 1);
     }
-    player.Play(R"(until "스킬은 많은양의 하트를" 3
-wait 1
-tap node talkButton
-wait 1
-tap node talkButton
-wait 1
-tap node talkButton
-until node settingButton 1)");
+    player.Play(kToTheClosingLines);
     EXPECT_FALSE(GameManager::Instance->mTutorial);
   }
 }
-
-constexpr const char* kToTheClosingLines = R"(until "스킬은 많은양의 하트를" 3
-wait 1
-tap node talkButton
-wait 1
-tap node talkButton
-wait 1
-tap node talkButton
-until node settingButton 1)";
 
 // A tutorial that passes over its skill purchase leaves the short cool-down of its own rain unused: the rain
 // that the player learns and uses later waits its full cool-down.
@@ -70,14 +67,7 @@ TEST(TutorialResumed, PassingOverTheSkillLeavesTheNextRainItsFullCooldown) {
                    game.user.tutorialRunning = true;
                    game.user.heart = rain.goodsCount / 3.0;
                  }});
-  player.Play(R"(until "다음은 스킬에 대해" 5
-wait 0.5
-tap node talkButton
-until node moreButton 1
-tap node moreButton
-until node skillTab 2
-tap node skillTab
-wait 1)");
+  player.Play(kToTheSkillTab);
   player.Play(kToTheClosingLines);
   ASSERT_FALSE(GameManager::Instance->mTutorial);
 
@@ -113,15 +103,9 @@ wait 20.5
 tap node talkButton
 until "슬라임은 나무에서 태어나네요" 1
 wait 0.5
-tap node talkButton
-until "다음은 스킬에 대해" 1
-wait 0.5
-tap node talkButton
-until node moreButton 1
-tap node moreButton
-until node skillTab 2
-tap node skillTab
-until node skillBuy0 2)");
+tap node talkButton)");
+  player.Play(kToTheSkillTab);
+  player.Play("until node skillBuy0 2");
   const Cost before = GameManager::Instance->mUserInfoData.heart;
   proxy.Spoil("actionType=skillUpgrade&index=0", FaultyProxy::Fault::SentTwice);
   player.Play("tap node skillBuy0\nwait 1");
