@@ -80,11 +80,14 @@ TEST(TutorialResumed, PassingOverTheSkillLeavesTheNextRainItsFullCooldown) {
 
 // The tutorial's rain is sent to the server twice on the way, which sells the first copy and refuses the
 // second. The refusal is settled by the account: the hearts stay paid, and the tutorial goes on to the rain.
+// When the account asked for meets an HTTP error too, the tutorial asks again.
 TEST(TutorialSkill, APurchaseThatTheServerAnsweredTwiceIsPaidOnce) {
-  Player player;
-  FaultyProxy proxy(ServerData::URL);
-  ServerData::URL = proxy.Url();
-  player.Play(R"(until node startButton 8
+  for (const bool accountLost : {false, true}) {
+    SCOPED_TRACE(accountLost ? "the account lost" : "the account arrives");
+    Player player;
+    FaultyProxy proxy(ServerData::URL);
+    ServerData::URL = proxy.Url();
+    player.Play(R"(until node startButton 8
 tap node startButton
 until "안녕안녕! 반가워요!" 20
 wait 0.5
@@ -104,17 +107,19 @@ tap node talkButton
 until "슬라임은 나무에서 태어나네요" 1
 wait 0.5
 tap node talkButton)");
-  player.Play(kToTheSkillTab);
-  player.Play("until node skillBuy0 2");
-  const Cost before = GameManager::Instance->mUserInfoData.heart;
-  proxy.Spoil("actionType=skillUpgrade&index=0", FaultyProxy::Fault::SentTwice);
-  player.Play("tap node skillBuy0\nwait 1");
-  EXPECT_EQ(proxy.Unmet(), 0u);
-  player.Play("until node noticePop/okButton 1\ntap node noticePop/okButton\nuntil node skillUse0 3");
-  EXPECT_EQ(SecurityManager::Instance->mSecurityData.skillLevel[0], 1);
-  EXPECT_EQ(GameManager::Instance->mUserInfoData.heart,
-            before - ShippedBalanceTables().mSkillBalanceData[0].goodsCount);
-  EXPECT_TRUE(GameManager::Instance->mUserInfoData.heldPrice.empty());
+    player.Play(kToTheSkillTab);
+    player.Play("until node skillBuy0 2");
+    const Cost before = GameManager::Instance->mUserInfoData.heart;
+    proxy.Spoil("actionType=skillUpgrade&index=0", FaultyProxy::Fault::SentTwice);
+    if (accountLost) proxy.Spoil("processType=request", FaultyProxy::Fault::ErrorAfter);
+    player.Play("tap node skillBuy0\nwait 1\nuntil node noticePop/okButton 1\ntap node noticePop/okButton");
+    EXPECT_EQ(proxy.Unmet(), 0u);
+    player.Play("until node skillUse0 3");
+    EXPECT_EQ(SecurityManager::Instance->mSecurityData.skillLevel[0], 1);
+    EXPECT_EQ(GameManager::Instance->mUserInfoData.heart,
+              before - ShippedBalanceTables().mSkillBalanceData[0].goodsCount);
+    EXPECT_TRUE(GameManager::Instance->mUserInfoData.heldPrice.empty());
+  }
 }
 
 }  // namespace
