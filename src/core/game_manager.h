@@ -170,16 +170,20 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
 
   // What waits for the account that the server keeps: core/awaiting_account.cpp.
 
-  // Whether a claim of the achievements made with that action and index has lost its reply.
+  // A claim of the achievements is about to be asked for. It is stored at once, so that a game that dies
+  // before the reply has it in doubt.
+  void HoldClaim(std::string_view action, int index);
+  // At the claim's own reply: a payment or a refusal ends it, and a lost reply leaves it in doubt, which asks
+  // for the account.
+  void SettleClaim(std::string_view action, int index, ReplyStatus status);
+  // Whether a claim made with that action and index has lost its reply, and no account has come since.
   bool ClaimInDoubt(std::string_view action, int index) const;
-  // The claim's reply was lost: it is in doubt until an account arrives, and asks for one.
-  void DoubtClaim(std::string_view action, int index);
   // Held hearts or claims in doubt wait for an account.
   bool AwaitsAccount() const;
   // Online with something that waits for it, asks the server for the account; `done` runs after, or at once.
   void AskForAccount(std::function<void()> done);
-  // The account has arrived: settles the held prices, ends every doubt, and redraws the open panels that
-  // show what has changed.
+  // The account has arrived: settles the held prices, ends the doubt of every claim whose request is over,
+  // and redraws the open panels that show what has changed.
   void SettleWithAccount();
 
   // What purchases do to the world: core/purchases.cpp. Only BackgroundLevelUp takes its own price.

@@ -145,12 +145,15 @@ struct HeldPriceData {
   JSON_RECORD("HeldPriceData", key, process, action, index, level, heart)
 };
 
-// A claim of cash whose reply was lost: the server may have paid it or not, and would pay it again as the
-// next level. Only an account from the server tells, and until one comes the claim is not made again.
+// A claim of cash that the server has yet to answer. Once its reply is lost, the server may have paid it or
+// not, and would pay it again as the next level: only an account from the server tells, and until one comes
+// the claim is not made again.
 struct ClaimData {
   // An action of the achievements, and the row claimed: 0 for a claim of them all.
   NullableText action;
   int index = 0;
+  // Its request is still under way. Not saved: after a relaunch no request is.
+  bool asking = false;
 
   JSON_RECORD("ClaimData", action, index)
 };

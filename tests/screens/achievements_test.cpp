@@ -206,6 +206,8 @@ TEST(AchievementClaims, AClaimWhoseReplyWasLostIsPaidOnce) {
     } else {
       row()->Click();
     }
+    EXPECT_THAT(player.GetGame().platform.settings.GetString(DATA::USER), testing::HasSubstr("ClaimData"))
+        << "Stored with the press, for a game that is killed before the reply";
     player.Wait(0.2f);
     if (!fault) player.SetNetwork(NetworkState::Off);
     player.Wait(0.5f);

@@ -150,15 +150,14 @@ void ArchUi::ClaimInBulk(const char* action, int cash, std::string body, std::st
 
 void RequestClaim(const Tracked& owner, const char* action, int index, int cash, std::string body,
                   std::function<void(bool)> answered) {
-  auto tell = Owned(owner, std::move(answered));
-  // A refusal has changed nothing. Any other failure may come after the server has paid.
-  auto settle = [action, index, tell = std::move(tell)](ReplyStatus status) mutable {
-    if (status != ReplyStatus::Success && status != ReplyStatus::Refused) {
-      GameManager::Instance->DoubtClaim(action, index);
-    }
+  GameManager& game = *GameManager::Instance;
+  game.HoldClaim(action, index);
+  // The claim is settled even when the window has gone, for it belongs to the island.
+  auto settle = [action, index, tell = Owned(owner, std::move(answered))](ReplyStatus status) mutable {
+    GameManager::Instance->SettleClaim(action, index, status);
     tell(status == ReplyStatus::Success);
   };
-  SecurityManager::StatusCallback callback = Owned(*GameManager::Instance, std::move(settle));
+  SecurityManager::StatusCallback callback = Owned(game, std::move(settle));
   SecurityManager& security = *SecurityManager::Instance;
   if (body.empty()) return security.Request(ProcessType::ACHIEVE, action, index, cash, std::move(callback));
   security.Request(ProcessType::ACHIEVE, action, index, cash, std::move(body), std::move(callback));

@@ -16,7 +16,7 @@ class ArchList;
 enum class ARCH_TYPE;
 
 // Sends a claim of the achievements; `body` goes as the request's data when there is one. A claim whose reply
-// is lost is left in doubt (GameManager::DoubtClaim), even when `owner` has gone. `answered` hears whether it
+// is lost is left in doubt (GameManager::HoldClaim), even when `owner` has gone. `answered` hears whether it
 // was paid, while `owner` lasts.
 void RequestClaim(const Tracked& owner, const char* action, int index, int cash, std::string body,
                   std::function<void(bool success)> answered);
