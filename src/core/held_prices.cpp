@@ -12,13 +12,11 @@
 #include "screens/menu/price.h"
 #include "services/security_manager.h"
 #include "services/server_request.h"
-#include "shell/main_ui.h"
 
 namespace pluvenna {
 namespace {
 
-bool IsRide(const HeldPriceData& held) { return held.process == ProcessType::RIDES; }
-bool IsSkill(const HeldPriceData& held) { return held.action == ActionType::SKILL_UPGRADE; }
+bool IsRide(const HeldPriceData& held) { return ThingOf(held) == HeldThing::RIDE; }
 
 bool SameThing(const HeldPriceData& a, const HeldPriceData& b) {
   return a.process == b.process && a.action == b.action && a.index == b.index;
@@ -32,29 +30,42 @@ std::optional<int> At(const Levels& levels, int index) {
 
 // How many steps of the thing the account holds; nothing for what this game does not sell for hearts.
 std::optional<int> SoldLevel(const HeldPriceData& held, const SecurityData& account) {
-  if (IsRide(held)) return At(account.buildComplete, held.index);
-  if (held.process != ProcessType::SKILL) return std::nullopt;
-  return IsSkill(held) ? At(account.skillLevel, held.index) : At(account.upgradeLevel, held.index);
+  const std::optional<HeldThing> thing = ThingOf(held);
+  if (!thing) return std::nullopt;
+  switch (*thing) {
+    case HeldThing::RIDE: return At(account.buildComplete, held.index);
+    case HeldThing::SKILL: return At(account.skillLevel, held.index);
+    case HeldThing::UPGRADE: return At(account.upgradeLevel, held.index);
+  }
+  return std::nullopt;
 }
 
-// The hearts of that step: none when it is sold for cash, which the server has taken. A step that this game's
-// tables lack keeps what was paid.
-Cost StepHearts(const HeldPriceData& held, int step) {
+// The price of that step in this game's tables, which may lack it.
+std::optional<Price> PriceOf(const HeldPriceData& held, int step) {
   const DataManager& data = *DataManager::Instance;
   const auto within = [](const auto& list, int at) { return at >= 0 && at < std::ssize(list); };
-  Price price{.hearts = held.heart};
-  if (IsRide(held)) {
-    if (within(data.mRidesData, held.index)) price = Price::Of(data.mRidesData[held.index]);
-  } else if (IsSkill(held)) {
-    if (within(data.mSkillBalanceData, held.index) &&
-        within(data.mSkillBalanceData[held.index].skill, step)) {
-      price = Price::Of(data.mSkillBalanceData[held.index], step);
-    }
-  } else if (within(data.mUpgradeBlanceData, held.index) &&
-             within(data.mUpgradeBlanceData[held.index].skill, step)) {
-    price = Price::Of(data.mUpgradeBlanceData[held.index], step);
+  const auto stepOf = [&](const auto& table) -> std::optional<Price> {
+    if (!within(table, held.index) || !within(table[held.index].skill, step)) return std::nullopt;
+    return Price::Of(table[held.index], step);
+  };
+  const std::optional<HeldThing> thing = ThingOf(held);
+  if (!thing) return std::nullopt;
+  switch (*thing) {
+    case HeldThing::RIDE:
+      if (!within(data.mRidesData, held.index)) return std::nullopt;
+      return Price::Of(data.mRidesData[held.index]);
+    case HeldThing::SKILL: return stepOf(data.mSkillBalanceData);
+    case HeldThing::UPGRADE: return stepOf(data.mUpgradeBlanceData);
   }
-  return price.InCash() ? Cost() : price.hearts;
+  return std::nullopt;
+}
+
+// The hearts of that step: none when it is sold for cash, which the server has taken. A step that the tables
+// lack keeps what was paid.
+Cost StepHearts(const HeldPriceData& held, int step) {
+  const std::optional<Price> price = PriceOf(held, step);
+  if (!price) return held.heart;
+  return price->InCash() ? Cost() : price->hearts;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/date_time.h"
@@ -144,6 +145,19 @@ struct HeldPriceData {
 
   JSON_RECORD("HeldPriceData", key, process, action, index, level, heart)
 };
+
+enum class HeldThing { RIDE, SKILL, UPGRADE };
+
+// What a hold pays for, by its request: nothing for one that the game does not sell for hearts.
+inline std::optional<HeldThing> ThingOf(const HeldPriceData& held) {
+  if (held.process == ProcessType::RIDES) {
+    return held.action == ActionType::UPGRADE ? std::optional(HeldThing::RIDE) : std::nullopt;
+  }
+  if (held.process != ProcessType::SKILL) return std::nullopt;
+  if (held.action == ActionType::SKILL_UPGRADE) return HeldThing::SKILL;
+  if (held.action == ActionType::UPGRADE) return HeldThing::UPGRADE;
+  return std::nullopt;
+}
 
 // A claim of cash that the server has yet to answer. Once its reply is lost, the server may have paid it or
 // not, and would pay it again as the next level: only an account from the server tells, and until one comes

@@ -45,12 +45,13 @@ std::optional<int> StepsOf(const HeldPriceData& held) {
     if (held.index < 0 || held.index >= std::ssize(table)) return std::nullopt;
     return static_cast<int>(table[held.index].skill.size());
   };
-  if (held.process == ProcessType::RIDES && held.action == ActionType::UPGRADE) {
-    return held.index >= 0 && held.index < kRideCount ? std::optional(1) : std::nullopt;
+  const std::optional<HeldThing> thing = ThingOf(held);
+  if (!thing) return std::nullopt;
+  switch (*thing) {
+    case HeldThing::RIDE: return held.index >= 0 && held.index < kRideCount ? std::optional(1) : std::nullopt;
+    case HeldThing::SKILL: return steps(tables.mSkillBalanceData);
+    case HeldThing::UPGRADE: return steps(tables.mUpgradeBlanceData);
   }
-  if (held.process != ProcessType::SKILL) return std::nullopt;
-  if (held.action == ActionType::SKILL_UPGRADE) return steps(tables.mSkillBalanceData);
-  if (held.action == ActionType::UPGRADE) return steps(tables.mUpgradeBlanceData);
   return std::nullopt;
 }
 
