@@ -1,7 +1,10 @@
 // What waits for the account that the server keeps: hearts held for purchases (core/held_prices.cpp), and
-// claims of the achievements whose replies were lost. A claim names its achievement and not its level, so the
-// server would pay one made again as the next level: until an account shows what it paid, it is not made
-// again. Like a held price, a claim is stored from its press, and a relaunch finds it in doubt.
+// claims of the achievements whose replies were lost or refused. A claim names its achievement and not its
+// level, so the server would pay one made again as the next level: until an account shows what it paid, it
+// is not made again. Like a held price, a claim is stored from its press, and a relaunch finds it in doubt.
+//
+// Only an account asked for after the doubt settles what waits: one that was on its way before may show the
+// server as it was before the lost reply (SecurityManager::DoubtAccount).
 
 #include <algorithm>
 
@@ -13,6 +16,7 @@
 #include "screens/rewards/arch_ui.h"
 #include "services/security_manager.h"
 #include "services/server_request.h"
+#include "shell/main_ui.h"
 
 namespace pluvenna {
 namespace {
@@ -34,12 +38,14 @@ void GameManager::SettleClaim(std::string_view action, int index, ReplyStatus st
   std::vector<ClaimData>& claims = mUserInfoData.claimInDoubt;
   const auto claim = std::find_if(claims.begin(), claims.end(), Names(action, index, true));
   if (claim == claims.end()) return;
-  // A refusal has changed nothing. Any other failure may come after the server has paid.
-  if (status == ReplyStatus::Success || status == ReplyStatus::Refused) {
+  if (status == ReplyStatus::Success) {
     claims.erase(claim);
     return;
   }
+  // A lost reply may come after the server has paid. A refusal proves only that this request paid nothing:
+  // it may answer a copy of one that the server has already paid, as an intermediary sends.
   claim->asking = false;
+  SecurityManager::Instance->DoubtAccount();
   AskForAccount({});
 }
 
@@ -50,32 +56,50 @@ bool GameManager::ClaimInDoubt(std::string_view action, int index) const {
 
 bool GameManager::AwaitsAccount() const {
   const std::vector<ClaimData>& claims = mUserInfoData.claimInDoubt;
-  return HoldsHearts() ||
+  return HoldsHearts() || SecurityManager::Instance->AccountInDoubt() ||
          std::any_of(claims.begin(), claims.end(), [](const ClaimData& claim) { return !claim.asking; });
 }
 
 void GameManager::AskForAccount(std::function<void()> done) {
-  if (!Online() || !AwaitsAccount() || askingForAccount) {
-    if (done) done();
-    return;
-  }
-  askingForAccount = true;
+  SecurityManager& security = *SecurityManager::Instance;
+  if (done) accountWaiters.push_back(std::move(done));
+  // A request under way that was sent after the doubt will do, and its end answers every caller.
+  if (accountAsked && security.SentAfterDoubt(*accountAsked)) return;
+  if (!Online() || !AwaitsAccount()) return AnswerAccountWaiters();
   // Any reply brings the account, and settles what waits for it on its way.
-  SecurityManager::Instance->Request(ProcessType::REQUEST, ActionType::REQUEST, 0, 0,
-                                     Owned(*this, [this, done = std::move(done)](bool) {
-                                       askingForAccount = false;
-                                       if (done) done();
-                                     }));
+  const int asked = security.NextRequest();
+  accountAsked = asked;
+  security.Request(ProcessType::REQUEST, ActionType::REQUEST, 0, 0, Owned(*this, [this, asked](bool) {
+                     // An older request, sent before the doubt, answers no one.
+                     if (accountAsked != asked) return;
+                     accountAsked.reset();
+                     AnswerAccountWaiters();
+                   }));
 }
 
-void GameManager::SettleWithAccount() {
+void GameManager::AnswerAccountWaiters() {
+  for (const std::function<void()>& done : std::exchange(accountWaiters, {})) done();
+}
+
+void GameManager::SettleWithAccount(bool endsDoubt) {
+  if (worldIsBuilt) RaiseBuiltRides();
+  if (!SecurityManager::Instance->AccountSettles()) return;
   const bool settled = SettleHeldPrices();
   const bool doubted =
       std::erase_if(mUserInfoData.claimInDoubt, [](const ClaimData& claim) { return !claim.asking; }) > 0;
-  if (!worldIsBuilt) return;
-  if (settled && mRidesUi->isShow) mRidesUi->Refresh();
-  if (settled && mSkillUi->isShow) mSkillUi->Refresh();
-  if (doubted && mArchUi->isShow) mArchUi->Refresh();
+  if (!worldIsBuilt || !(settled || doubted || endsDoubt)) return;
+  mMainUi->UiUpdate();
+  if (mRidesUi->isShow) mRidesUi->Refresh();
+  if (mSkillUi->isShow) mSkillUi->Refresh();
+  if (mArchUi->isShow) mArchUi->Refresh();
+}
+
+// A ride is shown once the account holds it built, whichever reply brought the news.
+void GameManager::RaiseBuiltRides() {
+  const SecurityData& account = SecurityManager::Instance->mSecurityData;
+  for (const auto& [key, ride] : mBuilding.data) {
+    if (account.buildComplete[ride.index]) BuildingBuy(ride.index, key);
+  }
 }
 
 }  // namespace pluvenna

@@ -160,7 +160,7 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   // Takes the hearts of a purchase that is about to be asked for, and returns the key of their hold.
   int HoldHearts(std::string_view process, std::string_view action, int index, const Cost& hearts);
   // At the purchase's own reply: a sale keeps the hearts of the step sold. A refusal proves only that this
-  // request sold nothing, so it asks for the account, and a lost reply leaves the hearts held.
+  // request sold nothing: like a lost reply, it leaves the hearts held and the account in doubt.
   void SettleHeldPrice(int key, ReplyStatus status);
   // Against the account as it has just arrived: each hold whose request is over keeps its hearts if the
   // server holds the step that it was for, and gives them back if not. Whether any was settled.
@@ -173,18 +173,20 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   // A claim of the achievements is about to be asked for. It is stored at once, so that a game that dies
   // before the reply has it in doubt.
   void HoldClaim(std::string_view action, int index);
-  // At the claim's own reply: a payment or a refusal ends it, and a lost reply leaves it in doubt, which asks
-  // for the account.
+  // At the claim's own reply: a payment ends it. A lost reply or a refusal leaves it in doubt, and asks for
+  // the account.
   void SettleClaim(std::string_view action, int index, ReplyStatus status);
   // Whether a claim made with that action and index has lost its reply, and no account has come since.
   bool ClaimInDoubt(std::string_view action, int index) const;
-  // Held hearts or claims in doubt wait for an account.
+  // Held hearts, claims in doubt or an account in doubt wait for an account.
   bool AwaitsAccount() const;
-  // Online with something that waits for it, asks the server for the account; `done` runs after, or at once.
+  // Online with something that waits for it, asks the server for the account, unless a request for it that
+  // was sent since the doubt is under way. `done` runs when that request ends, or at once when none is sent.
   void AskForAccount(std::function<void()> done);
-  // The account has arrived: settles the held prices, ends the doubt of every claim whose request is over,
-  // and redraws the open panels that show what has changed.
-  void SettleWithAccount();
+  // An account has arrived. Raises the rides that it holds built; and if it was asked for after any doubt,
+  // settles the held prices, ends the doubt of every claim whose request is over, and redraws the counters
+  // and the open panels when that changed anything, or when it ends the account's doubt.
+  void SettleWithAccount(bool endsDoubt);
 
   // What purchases do to the world: core/purchases.cpp. Only BackgroundLevelUp takes its own price.
 
@@ -374,8 +376,13 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   void OnTokenReceived(const std::string& token);
   void OnMessageReceived(const PushMessage& message);
 
+  void AnswerAccountWaiters();
+  void RaiseBuiltRides();
+
   bool worldIsBuilt = false;
-  bool askingForAccount = false;
+  // The number of the last request for the account, while it is under way, and who waits for its end.
+  std::optional<int> accountAsked;
+  std::vector<std::function<void()>> accountWaiters;
   bool freeCashIsPending = false;
   // The wander points, by the background level of their area.
   std::vector<std::vector<RandomMapData>> mRandomPosition;

@@ -16,8 +16,6 @@
 namespace pluvenna {
 namespace {
 
-bool IsRide(const HeldPriceData& held) { return ThingOf(held) == HeldThing::RIDE; }
-
 bool SameThing(const HeldPriceData& a, const HeldPriceData& b) {
   return a.process == b.process && a.action == b.action && a.index == b.index;
 }
@@ -88,11 +86,11 @@ void GameManager::SettleHeldPrice(int key, ReplyStatus status) {
   const auto held =
       std::find_if(holds.begin(), holds.end(), [key](const auto& each) { return each.key == key; });
   if (held == holds.end()) return;
+  // A refusal brings no account, and may refuse a copy of a request that the server has already sold, as an
+  // intermediary sends on a poor connection: the purchase asks for the account (RequestPurchase).
   if (status != ReplyStatus::Success) {
     held->asking = false;
-    // A refusal brings no account. It may refuse a copy of a request that the server has already sold, as an
-    // intermediary sends on a poor connection.
-    if (status == ReplyStatus::Refused) AskForAccount({});
+    SecurityManager::Instance->DoubtAccount();
     return;
   }
   // The server sells the step above the level that it holds, which the row may not have shown.
@@ -121,11 +119,8 @@ bool GameManager::SettleHeldPrices() {
       GiveBack(at);
       continue;
     }
-    // Sold by an earlier reply that was lost. A ride comes up now, as its own reply would have raised it.
-    const HeldPriceData paid = *next;
-    PayFor(at, paid.level);
-    const std::string key = KeyOf(paid.index);
-    if (IsRide(paid) && worldIsBuilt && mBuilding.data.contains(key)) BuildingBuy(paid.index, key);
+    // Sold by an earlier reply that was lost. A ride has come up with the account (RaiseBuiltRides).
+    PayFor(at, next->level);
   }
   return settled;
 }

@@ -141,8 +141,9 @@ void GameManager::LoadRecords() {
     mTutorial = mTutorialSkill = mUserInfoData.tutorial;
   }
   Complete(mUserInfoData);
-  // The sign-in has brought the account, which settles what an earlier run left held.
-  if (security.AccountArrived()) SettleWithAccount();
+  // The sign-in has brought the account, which settles what an earlier run left held; after a restart, only
+  // the account that the island asks for does.
+  SettleWithAccount(false);
   SaveManager::Instance->Watch(*this, {&mSlime, &mBuilding, &mActivityData, &mUserInfoData});
 }
 
@@ -170,6 +171,7 @@ void GameManager::Initialized() {
   }
   IAPManager::Instance->Initialize();
   worldIsBuilt = true;
+  AskForAccount({});
   StartRoutine(BehaviorAction());
 }
 

@@ -1,8 +1,11 @@
 // GameManager's cloud save, cloud load and mail list.
 
+#include <algorithm>
+
 #include "base/json_codec.h"
 #include "base/log.h"
 #include "core/game_manager.h"
+#include "data/slime_utility.h"
 #include "holders/save_manager.h"
 #include "services/security_manager.h"
 #include "services/server_loading_ui.h"
@@ -33,6 +36,21 @@ void LogWithoutCredential(SaveInfoData reply) {
   Log("ByteToString (response.Data) : {}", ToJson(reply));
 }
 
+// A claim in doubt waits for the account, which no save holds: it stays in doubt whichever game is loaded.
+void KeepClaimsInDoubt(ISaveData& slots, UserInfoData loaded) {
+  const std::vector<ClaimData>& claims = GameManager::Instance->mUserInfoData.claimInDoubt;
+  bool added = false;
+  for (const ClaimData& claim : claims) {
+    const auto same = [&](const ClaimData& other) {
+      return other.action == claim.action && other.index == claim.index;
+    };
+    if (std::any_of(loaded.claimInDoubt.begin(), loaded.claimInDoubt.end(), same)) continue;
+    loaded.claimInDoubt.push_back({.action = claim.action, .index = claim.index});
+    added = true;
+  }
+  if (added) slots.Fill(DATA::USER, SlimeUtility::ConvertDataString(DATA::USER, loaded));
+}
+
 // The loaded slots, but only if an island can be built from them.
 std::optional<ISaveData> SoundSlots(const LoadInfoItem& item) {
   ISaveData slots = ISaveData::EmptySlots();
@@ -41,7 +59,7 @@ std::optional<ISaveData> SoundSlots(const LoadInfoItem& item) {
   slots.Fill(DATA::BUILDING, item.iBuildingData);
   slots.Fill(DATA::ACTIVITY, item.iActivityData);
   try {
-    ReadSavedGame(slots);
+    KeepClaimsInDoubt(slots, ReadSavedGame(slots).user);
     return slots;
   } catch (const JsonError& error) {
     LogWarning("The cloud save cannot be read ({}); the game on this device stays.", error.what());

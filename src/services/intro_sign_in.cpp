@@ -193,10 +193,11 @@ void IntroManager::LoginSuccess(const std::string& id, const std::string& nickna
 }
 
 void IntroManager::RequestMember(const std::string& query, bool keepGuestId) {
-  const auto accept = [this, keepGuestId](const ServerReply<MemberInfoData>& reply) {
+  const int request = SecurityManager::Instance->NumberRequest();
+  const auto accept = [this, keepGuestId, request](const ServerReply<MemberInfoData>& reply) {
     loadingObj->SetActive(false);
     SecurityManager& security = *SecurityManager::Instance;
-    if (!reply.Succeeded() || !security.AcceptMember(reply.data.item, reply.serverTime)) {
+    if (!reply.Succeeded() || !security.AcceptMember(reply.data.item, reply.serverTime, request)) {
       const MemberFailure failure = ReportMemberFailure(reply);
       return failure.mayRetry ? LoginFailedForNow(failure.notice) : LoginFailed(failure.notice);
     }

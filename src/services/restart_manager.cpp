@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/ui/image.h"
 #include "services/restart_canvas.h"
+#include "services/security_manager.h"
 #include "shell/vell_text.h"
 
 namespace pluvenna {
@@ -13,6 +14,8 @@ void RestartManager::Awake() {
 }
 
 void RestartManager::Restart() {
+  // The island is made anew from records that may wait for an account newer than the one in hand.
+  SecurityManager::Instance->DoubtAccount();
   GameManager::Instance->adminObj->Destroy();
   canvas->CoverShow({});
   StartRoutine(ChangeAsyncSceneLoading([this] {

@@ -150,20 +150,22 @@ void SecurityManager::Request(std::string_view process, std::string_view action,
 }
 
 void SecurityManager::ServerReq(Action action, Completion completion) {
+  const int request = NumberRequest();
   const std::string url =
       fmt::format("{}{}&index={}&cashCount={}", ServerData::Address(ServerData::GAME_PROCESS),
                   DefaultParameter(action.process, action.name), action.index, action.cashCount);
   const HttpFields form = action.body ? HttpFields{{"requestData", *action.body}} : HttpFields();
   AskServer<ProcessInfoData>(
       PostFormRequest(url, form),
-      Owned(*this, [this, action = std::move(action), completion = std::move(completion)](
-                       const ServerReply<ProcessInfoData>& reply) { Result(action, reply, completion); }));
+      Owned(*this,
+            [this, request, action = std::move(action), completion = std::move(completion)](
+                const ServerReply<ProcessInfoData>& reply) { Result(action, request, reply, completion); }));
 }
 
-void SecurityManager::Result(const Action& action, const ServerReply<ProcessInfoData>& reply,
+void SecurityManager::Result(const Action& action, int request, const ServerReply<ProcessInfoData>& reply,
                              const Completion& completion) {
   if (reply.status == ReplyStatus::NoResponse) mGameInfoData.serverCheck = false;
-  const bool success = reply.Succeeded() && AcceptAction(action, reply.data, reply.serverTime);
+  const bool success = reply.Succeeded() && AcceptAction(action, request, reply.data, reply.serverTime);
   if (success) SaveGameInfo();
   const ReplyStatus status =
       success || reply.status != ReplyStatus::Success ? reply.status : ReplyStatus::Unreadable;
@@ -171,7 +173,8 @@ void SecurityManager::Result(const Action& action, const ServerReply<ProcessInfo
   if (SaveManager::Instance && action.process != ProcessType::REQUEST) SaveManager::Instance->ServerEndSave();
 }
 
-bool SecurityManager::AcceptAction(const Action& action, const ProcessInfoData& reply, DateTime serverTime) {
+bool SecurityManager::AcceptAction(const Action& action, int request, const ProcessInfoData& reply,
+                                   DateTime serverTime) {
   try {
     // The requester reads these lists again, and may then count on their being whole.
     if (action.process == ProcessType::POST) ReadReplyList<PostInfoItemArray>(reply.data);
@@ -179,7 +182,7 @@ bool SecurityManager::AcceptAction(const Action& action, const ProcessInfoData& 
     std::optional<Table<LanguageData>> translations;
     if (action.process == ProcessType::REQUEST) translations = ReadTranslations(reply.data);
 
-    AcceptAccount(reply.item, serverTime);
+    AcceptAccount(reply.item, serverTime, request);
     if (translations) mGameInfoData.languageData = std::move(*translations);
   } catch (const JsonError& error) {
     LogWarning("The reply to {}/{} cannot be read ({})", action.process, action.name, error.what());
@@ -194,10 +197,10 @@ bool SecurityManager::AcceptAction(const Action& action, const ProcessInfoData& 
   return true;
 }
 
-bool SecurityManager::AcceptMember(const MemberInfoItem& item, DateTime serverTime) {
+bool SecurityManager::AcceptMember(const MemberInfoItem& item, DateTime serverTime, int request) {
   try {
     Table<LanguageData> translations = ReadTranslations(item.LanguageData);
-    AcceptAccount(item, serverTime);
+    AcceptAccount(item, serverTime, request);
     mGameInfoData.languageData = std::move(translations);
     return true;
   } catch (const JsonError& error) {
@@ -208,11 +211,12 @@ bool SecurityManager::AcceptMember(const MemberInfoItem& item, DateTime serverTi
 
 // Throws a JsonError, before it has changed anything, when the item cannot be read.
 template <class Item>
-void SecurityManager::AcceptAccount(const Item& item, DateTime serverTime) {
+void SecurityManager::AcceptAccount(const Item& item, DateTime serverTime, int request) {
   const std::optional<int> postCount = ParseNumber(item.postCount);
   if (!postCount) throw JsonError("the mail count is not a number");
   mSecurityData = ReadSecurityData(item.securityData);
-  accountArrived = true;
+  const bool endsDoubt = AccountInDoubt() && SentAfterDoubt(request);
+  accountRequest = request;
 
   mGameInfoData.saveTime = item.saveTime;
   mGameInfoData.postCount = *postCount;
@@ -220,7 +224,7 @@ void SecurityManager::AcceptAccount(const Item& item, DateTime serverTime) {
   mGameInfoData.awayTime = SecondsAway(serverTime);
   AcceptIdentity(item, serverTime);
   // Before any requester hears of it, so that a purchase of its own is the last to be settled.
-  if (GameManager::Instance) GameManager::Instance->SettleWithAccount();
+  if (GameManager::Instance) GameManager::Instance->SettleWithAccount(endsDoubt);
 }
 
 int SecurityManager::SecondsAway(DateTime serverTime) const {

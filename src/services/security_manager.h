@@ -47,18 +47,31 @@ class SecurityManager : public Component, public Single<SecurityManager> {
   void Request(std::string_view process, std::string_view action, int index, int cashCount, std::string data,
                StatusCallback callback);
 
-  // A reply of this run has brought the account as the server keeps it: what was stored before may lag
-  // behind a reply that was lost.
-  bool AccountArrived() const { return accountArrived; }
+  // Requests whose replies bring the account are numbered from 1 in the order in which they are sent, and
+  // the account in hand knows the number of the one that brought it. The server may answer them in any
+  // order, and only a request sent after a reply was lost can show what that reply did.
+  int NumberRequest() { return ++requestsSent; }
+  // The number that the next request will take.
+  int NextRequest() const { return requestsSent + 1; }
+  // The server may hold more than the account in hand: a reply was lost or refused, or the island was made
+  // anew. Only an account asked for after this settles what waits for it.
+  void DoubtAccount() { doubtedAfter = requestsSent; }
+  // Whether that request was sent after the account was last doubted, so that its reply can end the doubt.
+  bool SentAfterDoubt(int request) const { return !doubtedAfter || request > *doubtedAfter; }
+  // The account in hand has been doubted since it came.
+  bool AccountInDoubt() const { return !SentAfterDoubt(accountRequest); }
+  // The account in hand came in this run, asked for after any doubt: what waits for it may be settled by it.
+  bool AccountSettles() const { return accountRequest > 0 && !AccountInDoubt(); }
 
   // The query that says who is asking: member, nickname, platform and version.
   std::string IdentityParameter() const;
   // The same with the process and the action.
   std::string DefaultParameter(std::string_view process, std::string_view action) const;
 
-  // Takes over a successful member reply, all but its `guestId`. False, with nothing changed, when any of it
-  // cannot be read. The caller stores the account record.
-  bool AcceptMember(const MemberInfoItem& item, DateTime serverTime);
+  // Takes over a successful member reply, all but its `guestId`; `request` is the number that the sign-in
+  // took when it was sent. False, with nothing changed, when any of it cannot be read. The caller stores the
+  // account record.
+  bool AcceptMember(const MemberInfoItem& item, DateTime serverTime, int request);
 
   // Goes online and takes over the member's identity and the clock from the item of a successful reply.
   template <class Item>
@@ -96,13 +109,18 @@ class SecurityManager : public Component, public Single<SecurityManager> {
   using Completion = std::function<void(ReplyStatus status, const std::string& data)>;
 
   void ServerReq(Action action, Completion completion);
-  void Result(const Action& action, const ServerReply<ProcessInfoData>& reply, const Completion& completion);
-  bool AcceptAction(const Action& action, const ProcessInfoData& reply, DateTime serverTime);
+  void Result(const Action& action, int request, const ServerReply<ProcessInfoData>& reply,
+              const Completion& completion);
+  bool AcceptAction(const Action& action, int request, const ProcessInfoData& reply, DateTime serverTime);
   template <class Item>
-  void AcceptAccount(const Item& item, DateTime serverTime);
+  void AcceptAccount(const Item& item, DateTime serverTime, int request);
   void DropStaleDailyEvents() const;
 
-  bool accountArrived = false;
+  int requestsSent = 0;
+  // The request whose reply brought the account in hand: 0 for one stored by an earlier run.
+  int accountRequest = 0;
+  // The last request sent when the account was doubted, if it has been.
+  std::optional<int> doubtedAfter;
 };
 
 }  // namespace pluvenna

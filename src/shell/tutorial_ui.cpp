@@ -1,5 +1,7 @@
 #include "shell/tutorial_ui.h"
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_list.h"
@@ -26,6 +28,7 @@ constexpr int kSkillsPartStep = 7;
 constexpr int kLearnSkillStep = 10;
 constexpr int kUseSkillStep = 11;
 constexpr int kClosingStep = 12;
+constexpr float kSecondsBetweenAsks = 2;
 
 Button* More(const TutorialUi& ui) { return ui.moreButton; }
 Button* SlimeTab(const TutorialUi& ui) { return ui.slimeButton; }
@@ -118,13 +121,21 @@ Routine TutorialUi::AwaitSkillPurchase() {
 }
 
 // A server that has made the purchase would refuse it again for ever. Any reply brings the account as it is,
-// and settles the hearts held for the purchase. One that can be neither made nor settled is passed over.
+// and settles the hearts held for the purchase; while none does, the tutorial asks again now and then, for
+// the held hearts leave its one button off. One that can be neither made nor settled is passed over.
 void TutorialUi::SettleSkillPurchase() {
   GameManager& game = *GameManager::Instance;
   if (SkillIsLearned()) return GoToStep(kUseSkillStep);
   if (game.HoldsHearts()) {
-    if (!GameManager::Online() || !std::exchange(purchaseIsInDoubt, false)) return;
-    return game.AskForAccount([] { GameManager::Instance->mSkillUi->Refresh(); });
+    askAgainIn = std::max(0.0f, askAgainIn - Time::Delta());
+    if (!GameManager::Online() || !purchaseIsInDoubt || askAgainIn > 0) return;
+    purchaseIsInDoubt = false;
+    return game.AskForAccount(Owned(*this, [this] {
+      GameManager::Instance->mSkillUi->Refresh();
+      if (SkillIsLearned() || !GameManager::Instance->HoldsHearts()) return;
+      purchaseIsInDoubt = true;
+      askAgainIn = kSecondsBetweenAsks;
+    }));
   }
   if (SkillRow().Buying() || SkillPrice().Affordable()) return;
   // Its rain will not come, and the one that the player learns later cools down in full.

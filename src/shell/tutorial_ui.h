@@ -84,6 +84,8 @@ class TutorialUi : public Component {
   bool talkingTouchPoss = false;
   // The purchase of the skill has failed here, but the server may have made it and only its reply been lost.
   bool purchaseIsInDoubt = false;
+  // Until the account is asked for again, after a request for it that settled nothing.
+  float askAgainIn = 0;
   Task routine;
 };
 

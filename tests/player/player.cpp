@@ -82,8 +82,10 @@ void Player::SignIn() {
   SecurityManager& security = *SecurityManager::Instance;
   GameInfoData& account = security.mGameInfoData;
   const std::string identity = account.memberId.empty() ? "guest=Y" : "memberId=" + account.memberId;
-  const auto accept = [&](const ServerReply<MemberInfoData>& reply) {
-    account.serverCheck = reply.Succeeded() && security.AcceptMember(reply.data.item, reply.serverTime);
+  const int request = security.NumberRequest();
+  const auto accept = [&, request](const ServerReply<MemberInfoData>& reply) {
+    account.serverCheck =
+        reply.Succeeded() && security.AcceptMember(reply.data.item, reply.serverTime, request);
     if (!account.serverCheck) return;
     account.guest = true;
     account.guestId = reply.data.item.guestId;

@@ -87,7 +87,8 @@ TEST_F(AchievementsScreen, NoLevelIsAskedForTwiceWhileAReplyIsOnItsWay) {
 }
 
 // A claim sent while the network is down cannot be told from one whose reply was lost: the first press once
-// it is back brings the account, and the next claims. A refusal leaves nothing in doubt.
+// it is back brings the account, and the next claims. A refusal is in doubt until the account that it asks
+// for shows what the server paid.
 TEST_F(AchievementsScreen, AFailedClaimChangesNothingAndCanBeRepeated) {
   const int cash = account.cash;
   player.SetNetwork(NetworkState::Off);
@@ -112,7 +113,8 @@ TEST_F(AchievementsScreen, AFailedClaimChangesNothingAndCanBeRepeated) {
   player.Wait(0.5f);
   EXPECT_TRUE(game.mNoticePop->isShow);
   EXPECT_TRUE(user.claimInDoubt.empty());
-  EXPECT_TRUE(Reading(Row(7)).ends_with("|true")) << "Still offered, as the account at hand has it";
+  EXPECT_EQ(account.achieve.at("7"), 1000);
+  EXPECT_TRUE(Reading(Row(7)).ends_with("|MAX|1.00|false")) << Reading(Row(7));
 }
 
 TEST_F(AchievementsScreen, AMissionShowsNoMoreThanItsTargetAndOneWithoutAnEntryIsUnclaimed) {

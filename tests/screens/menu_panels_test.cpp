@@ -436,8 +436,12 @@ TEST_F(NewIslandPanels, AnUpgradeLevelForCashIsConfirmedFirstAndARefusalPaysNoth
   confirm();
   EXPECT_TRUE(game.mNoticePop->isShow);
   EXPECT_EQ(account.upgradeLevel[2], level);
+  EXPECT_EQ(game.mMainUi->cashCount->GetText(), Format("{0:#,##0}", step->cashCount - 1))
+      << "The refusal brings the account";
 
   setAccount(step->cashCount);
+  player.SignIn();
+  game.mSkillUi->Refresh();
   confirm();
   EXPECT_EQ(game.mUpgradeLevelupPop->preDesc->GetText(), Format(upgrade.colorDesc, step[-1].value));
   EXPECT_EQ(game.mUpgradeLevelupPop->nextDesc->GetText(), Format(upgrade.colorDesc, step->value));

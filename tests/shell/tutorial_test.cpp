@@ -80,10 +80,20 @@ TEST(TutorialResumed, PassingOverTheSkillLeavesTheNextRainItsFullCooldown) {
 
 // The tutorial's rain is sent to the server twice on the way, which sells the first copy and refuses the
 // second. The refusal is settled by the account: the hearts stay paid, and the tutorial goes on to the rain.
-// When the account asked for meets an HTTP error too, the tutorial asks again.
+// When the account asked for meets an HTTP error too, the tutorial asks again, also when that error comes
+// many frames after the tutorial has asked.
 TEST(TutorialSkill, APurchaseThatTheServerAnsweredTwiceIsPaidOnce) {
-  for (const bool accountLost : {false, true}) {
-    SCOPED_TRACE(accountLost ? "the account lost" : "the account arrives");
+  const struct {
+    const char* name;
+    bool accountLost;
+    bool accountSlow;
+  } cases[] = {
+      {"the account arrives", false, false},
+      {"the account lost", true, false},
+      {"the account slow, then lost", true, true},
+  };
+  for (const auto& [name, accountLost, accountSlow] : cases) {
+    SCOPED_TRACE(name);
     Player player;
     FaultyProxy proxy(ServerData::URL);
     ServerData::URL = proxy.Url();
@@ -112,9 +122,21 @@ tap node talkButton)");
     const Cost before = GameManager::Instance->mUserInfoData.heart;
     proxy.Spoil("actionType=skillUpgrade&index=0", FaultyProxy::Fault::SentTwice);
     if (accountLost) proxy.Spoil("processType=request", FaultyProxy::Fault::ErrorAfter);
-    player.Play("tap node skillBuy0\nwait 1\nuntil node noticePop/okButton 1\ntap node noticePop/okButton");
+    player.Play("tap node skillBuy0");
+    if (accountSlow) {
+      // The refusal has come, and the account that it asked for is held back.
+      const auto refused = [] {
+        const std::vector<HeldPriceData>& holds = GameManager::Instance->mUserInfoData.heldPrice;
+        return !holds.empty() && !holds.front().asking;
+      };
+      ASSERT_TRUE(player.WaitUntil(refused, 1));
+      player.SetNetwork(NetworkState::Hold);
+      player.Wait(1);
+      player.SetNetwork(NetworkState::On);
+    }
+    player.Play("wait 1\nuntil node noticePop/okButton 1\ntap node noticePop/okButton");
     EXPECT_EQ(proxy.Unmet(), 0u);
-    player.Play("until node skillUse0 3");
+    player.Play("until node skillUse0 5");
     EXPECT_EQ(SecurityManager::Instance->mSecurityData.skillLevel[0], 1);
     EXPECT_EQ(GameManager::Instance->mUserInfoData.heart,
               before - ShippedBalanceTables().mSkillBalanceData[0].goodsCount);

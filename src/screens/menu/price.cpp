@@ -49,10 +49,17 @@ void RequestPurchase(const Tracked& owner, std::string_view process, std::string
     answered(success);
     if (!success) ShowNetworkError();
   });
-  // The hearts are settled even when the buyer has gone, for they belong to the island.
+  // The hearts are settled even when the buyer has gone, for they belong to the island. A refusal may answer
+  // a copy of a request that the server has already sold, and the rows may show less than it holds: it asks
+  // for the account, whatever the price.
   auto settle = [hold, tell = std::move(tell)](ReplyStatus status) mutable {
-    if (hold) GameManager::Instance->SettleHeldPrice(*hold, status);
-    GameManager::Instance->mMainUi->UiUpdate();
+    GameManager& game = *GameManager::Instance;
+    if (hold) game.SettleHeldPrice(*hold, status);
+    if (status == ReplyStatus::Refused) {
+      SecurityManager::Instance->DoubtAccount();
+      game.AskForAccount({});
+    }
+    game.mMainUi->UiUpdate();
     tell(status == ReplyStatus::Success);
   };
   SecurityManager::Instance->Request(process, action, index, price.cash,

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "core/game_manager.h"
+#include "engine/ui/image.h"
+#include "holders/data_manager.h"
+#include "holders/image_manager.h"
+#include "player/player.h"
+#include "protocol/server_data.h"
+#include "screens/menu/skill_ui.h"
+#include "screens/menu/upgrade_level_list.h"
+#include "screens/rewards/arch_list.h"
+#include "screens/rewards/arch_ui.h"
+#include "services/security_manager.h"
+#include "shell/notice_pop.h"
+#include "support/faulty_proxy.h"
+
+namespace pluvenna {
+namespace {
+
+constexpr const char* kCloudSave = R"(until node settingButton 5
+tap node settingButton
+until node cloudSaveButton 2
+tap node cloudSaveButton
+until "데이터 저장에 성공했습니다." 3
+tap node noticePop/okButton
+until node settingPop/closeButton 2
+tap node settingPop/closeButton
+wait 1)";
+
+constexpr const char* kCloudLoad = R"(until node settingButton 5
+tap node settingButton
+until node cloudLoadButton 2
+tap node cloudLoadButton
+until "불러오기 하시겠습니까?" 2
+tap node gameSaveLoadPop/confirmButton
+until "50 %" 8)";
+
+GameManager& Game() { return *GameManager::Instance; }
+const SecurityData& Account() { return SecurityManager::Instance->mSecurityData; }
+
+// A claim of the achievements whose reply, and the account asked for after it, met an HTTP error after the
+// server had paid. The game is saved to the cloud, before the claim or while it is in doubt, and loaded: the
+// restarted island keeps the claim in doubt until the account that it asks for comes, and the level is paid
+// once. So also when that account is lost, and comes with the way back online.
+TEST(CloudLoad, AClaimInDoubtIsSettledByAnAccountAskedForAfterTheRestart) {
+  enum class Saved { BeforeTheClaim, WhileInDoubt };
+  const struct {
+    const char* name;
+    Saved saved;
+    bool accountLost;
+  } cases[] = {
+      {"saved while in doubt", Saved::WhileInDoubt, false},
+      {"saved before the claim", Saved::BeforeTheClaim, false},
+      {"saved while in doubt, the account lost after the load", Saved::WhileInDoubt, true},
+  };
+  for (const auto& [name, saved, accountLost] : cases) {
+    SCOPED_TRACE(name);
+    Player player({.startOnIsland = true, .fixture = "rich"});
+    FaultyProxy proxy(ServerData::URL);
+    ServerData::URL = proxy.Url();
+    const auto row = [] {
+      return Game().mArchUi->parent[ArchUi::kTotalTab]->GetAllInChildren<ArchList>().at(3);
+    };
+    const auto open = [&] { player.Play("until node archButton 5\ntap node archButton\nwait 1"); };
+    if (saved == Saved::BeforeTheClaim) player.Play(kCloudSave);
+    open();
+    const int cash = Account().cash;
+    const int reward = row()->Record().Reward();
+    proxy.Spoil("processType=achieve", FaultyProxy::Fault::ErrorAfter);
+    proxy.Spoil("processType=request", FaultyProxy::Fault::ErrorAfter);
+    row()->Click();
+    player.Wait(0.5f);
+    ASSERT_TRUE(Game().ClaimInDoubt(ActionType::REWARD, 3));
+    Game().mNoticePop->Hide();
+    player.Play("wait 0.5\ntap node archUi/closeButton\nwait 1");
+    if (saved == Saved::WhileInDoubt) player.Play(kCloudSave);
+
+    if (accountLost) proxy.Spoil("processType=request", FaultyProxy::Fault::ErrorAfter);
+    player.Play(kCloudLoad);
+    player.Play("until node settingButton 5\nwait 1");
+    if (accountLost) {
+      EXPECT_TRUE(Game().ClaimInDoubt(ActionType::REWARD, 3));
+      player.Play("pause\nwait 1\nresume\nwait 1");
+    }
+    EXPECT_EQ(proxy.Unmet(), 0u);
+    EXPECT_TRUE(Game().mUserInfoData.claimInDoubt.empty());
+    EXPECT_EQ(Account().achieve.at("3"), 1);
+    open();
+    EXPECT_NE(row()->button->sprite, ImageManager::Instance->yellowButton) << "The next level is not reached";
+    row()->Click();
+    player.Wait(0.5f);
+    EXPECT_EQ(Account().achieve.at("3"), 1);
+    EXPECT_EQ(Account().cash, cash + reward);
+  }
+}
+
+// An upgrade whose reply met an HTTP error after the server had sold it, saved to the cloud with its hearts
+// held and loaded: the hearts stay paid, as the server holds the level, and are paid once.
+TEST(CloudLoad, AHeldPriceIsSettledByAnAccountAskedForAfterTheRestart) {
+  Player player({.startOnIsland = true, .fixture = "colony"});
+  const std::string server = ServerData::URL;
+  FaultyProxy proxy(server);
+  ServerData::URL = proxy.Url();
+  UpgradeBlanceData& upgrade = DataManager::Instance->mUpgradeBlanceData[2];
+  upgrade.condition.clear();
+  const Cost price = upgrade.skill[0].goodsCount;
+  const auto hearts = [] { return Game().mUserInfoData.heart; };
+  Game().mUserInfoData.heart = price * 2.0;
+  player.Play("until node moreButton 5\ntap node moreButton\nwait 1\ntap node skillTab\nwait 0.7");
+  proxy.Spoil("actionType=upgrade&index=2", FaultyProxy::Fault::ErrorAfter);
+  Game().mSkillUi->mUpgradeList[2]->Click();
+  player.Wait(0.5f);
+  ASSERT_TRUE(Game().HoldsHearts());
+  Game().mNoticePop->Hide();
+  // The proxy does not pass on a save of this size.
+  ServerData::URL = server;
+  player.Play("wait 0.5\ntap node lessButton\nwait 1");
+  player.Play(kCloudSave);
+  // What the hearts come to while the island runs, less the price held.
+  const Cost saved = hearts();
+
+  player.Play(kCloudLoad);
+  player.Play("until node settingButton 5");
+  ASSERT_TRUE(player.WaitUntil([] { return !Game().HoldsHearts(); }, 2));
+  EXPECT_EQ(Account().upgradeLevel[2], 1);
+  EXPECT_LT(hearts(), saved + price / 2.0) << "Kept, as the server sold the level";
+  EXPECT_TRUE(Game().mUserInfoData.heldPrice.empty());
+  player.Relaunch();
+  EXPECT_EQ(Account().upgradeLevel[2], 1);
+  EXPECT_LT(GameManager::Instance->mUserInfoData.heart, saved + price / 2.0) << "Paid once";
+}
+
+}  // namespace
+}  // namespace pluvenna
