@@ -95,39 +95,47 @@ TEST(CloudLoad, AClaimInDoubtIsSettledByAnAccountAskedForAfterTheRestart) {
 }
 
 // An upgrade whose reply met an HTTP error after the server had sold it, saved to the cloud with its hearts
-// held and loaded: the hearts stay paid, as the server holds the level, and are paid once.
+// held and loaded: the hearts stay paid, as the server holds the level, and are paid once. When the account
+// that the restarted island asks for is lost, they stay held until the way back online brings one.
 TEST(CloudLoad, AHeldPriceIsSettledByAnAccountAskedForAfterTheRestart) {
-  Player player({.startOnIsland = true, .fixture = "colony"});
-  const std::string server = ServerData::URL;
-  FaultyProxy proxy(server);
-  ServerData::URL = proxy.Url();
-  UpgradeBlanceData& upgrade = DataManager::Instance->mUpgradeBlanceData[2];
-  upgrade.condition.clear();
-  const Cost price = upgrade.skill[0].goodsCount;
-  const auto hearts = [] { return Game().mUserInfoData.heart; };
-  Game().mUserInfoData.heart = price * 2.0;
-  player.Play("until node moreButton 5\ntap node moreButton\nwait 1\ntap node skillTab\nwait 0.7");
-  proxy.Spoil("actionType=upgrade&index=2", FaultyProxy::Fault::ErrorAfter);
-  Game().mSkillUi->mUpgradeList[2]->Click();
-  player.Wait(0.5f);
-  ASSERT_TRUE(Game().HoldsHearts());
-  Game().mNoticePop->Hide();
-  // The proxy does not pass on a save of this size.
-  ServerData::URL = server;
-  player.Play("wait 0.5\ntap node lessButton\nwait 1");
-  player.Play(kCloudSave);
-  // What the hearts come to while the island runs, less the price held.
-  const Cost saved = hearts();
+  for (const bool accountLost : {false, true}) {
+    SCOPED_TRACE(accountLost ? "the account lost after the load" : "the account arrives");
+    Player player({.startOnIsland = true, .fixture = "colony"});
+    FaultyProxy proxy(ServerData::URL);
+    ServerData::URL = proxy.Url();
+    UpgradeBlanceData& upgrade = DataManager::Instance->mUpgradeBlanceData[2];
+    upgrade.condition.clear();
+    const Cost price = upgrade.skill[0].goodsCount;
+    const auto hearts = [] { return Game().mUserInfoData.heart; };
+    Game().mUserInfoData.heart = price * 2.0;
+    player.Play("until node moreButton 5\ntap node moreButton\nwait 1\ntap node skillTab\nwait 0.7");
+    proxy.Spoil("actionType=upgrade&index=2", FaultyProxy::Fault::ErrorAfter);
+    Game().mSkillUi->mUpgradeList[2]->Click();
+    player.Wait(0.5f);
+    ASSERT_TRUE(Game().HoldsHearts());
+    Game().mNoticePop->Hide();
+    player.Play("wait 0.5\ntap node lessButton\nwait 1");
+    player.Play(kCloudSave);
+    // Less the price held. What the slimes earn meanwhile is too small to show at this scale.
+    const Cost saved = hearts();
 
-  player.Play(kCloudLoad);
-  player.Play("until node settingButton 5");
-  ASSERT_TRUE(player.WaitUntil([] { return !Game().HoldsHearts(); }, 2));
-  EXPECT_EQ(Account().upgradeLevel[2], 1);
-  EXPECT_LT(hearts(), saved + price / 2.0) << "Kept, as the server sold the level";
-  EXPECT_TRUE(Game().mUserInfoData.heldPrice.empty());
-  player.Relaunch();
-  EXPECT_EQ(Account().upgradeLevel[2], 1);
-  EXPECT_LT(GameManager::Instance->mUserInfoData.heart, saved + price / 2.0) << "Paid once";
+    if (accountLost) proxy.Spoil("processType=request", FaultyProxy::Fault::ErrorAfter);
+    player.Play(kCloudLoad);
+    player.Play("until node settingButton 5\nwait 1");
+    if (accountLost) {
+      EXPECT_TRUE(Game().HoldsHearts());
+      EXPECT_EQ(hearts(), saved);
+      player.Play("pause\nwait 1\nresume\nwait 1");
+    }
+    EXPECT_EQ(proxy.Unmet(), 0u);
+    EXPECT_FALSE(Game().HoldsHearts());
+    EXPECT_EQ(Account().upgradeLevel[2], 1);
+    EXPECT_EQ(hearts(), saved) << "Kept, as the server sold the level";
+    EXPECT_TRUE(Game().mUserInfoData.heldPrice.empty());
+    player.Relaunch();
+    EXPECT_EQ(Account().upgradeLevel[2], 1);
+    EXPECT_EQ(Game().mUserInfoData.heart, saved) << "Paid once";
+  }
 }
 
 }  // namespace

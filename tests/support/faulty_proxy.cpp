@@ -55,7 +55,17 @@ FaultyProxy::FaultyProxy(std::string upstreamUrl)
     if (fault == Fault::CutAfter) body.resize(body.size() / 2);
     response.set_content(body, reply->get_header_value("Content-Type").c_str());
   };
-  server->Get(".*", serve).Post(".*", serve);
+  // Read by hand, for the library refuses a form of more than a few kilobytes that it is left to read.
+  const auto serveWhole = [serve](const httplib::Request& request, httplib::Response& response,
+                                  const httplib::ContentReader& read) {
+    httplib::Request whole = request;
+    read([&](const char* bytes, std::size_t count) {
+      whole.body.append(bytes, count);
+      return true;
+    });
+    serve(whole, response);
+  };
+  server->Get(".*", serve).Post(".*", serveWhole);
   server->set_keep_alive_max_count(1);
   url = fmt::format("http://127.0.0.1:{}/", server->bind_to_any_port("127.0.0.1"));
   thread = std::thread([this] { server->listen_after_bind(); });
