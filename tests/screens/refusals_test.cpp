@@ -40,21 +40,25 @@ std::string CashText(int cash) { return Format("{0:#,##0}", cash); }
 // A purchase for gems whose reply met an HTTP error after the server sold it: the row still offers it, and
 // its next press is refused, for the server's next step is another. The refusal asks for the account, and
 // the row, the gem counter and the island show what the server holds. When that account is lost too, a
-// pause and resume brings it.
+// pause and resume brings it. A reply lost with the connection needs no second press: the way back online
+// asks for the account.
 TEST(Refusals, AGemPurchaseRefusedAfterALostReplyShowsWhatTheServerHolds) {
   enum class Thing { Skill, Upgrade, Ride };
+  enum class Then { PressedAgain, PressedAgainAndAccountLost, BackOnline };
   const struct {
     const char* name;
     Thing thing;
-    bool accountLost;
+    Then then;
   } cases[] = {
-      {"a skill's level", Thing::Skill, false},
-      {"an upgrade's step", Thing::Upgrade, false},
-      {"a ride", Thing::Ride, false},
-      {"a skill's level, the account lost", Thing::Skill, true},
-      {"a ride, the account lost", Thing::Ride, true},
+      {"a skill's level", Thing::Skill, Then::PressedAgain},
+      {"an upgrade's step", Thing::Upgrade, Then::PressedAgain},
+      {"a ride", Thing::Ride, Then::PressedAgain},
+      {"a skill's level, the account lost", Thing::Skill, Then::PressedAgainAndAccountLost},
+      {"a ride, the account lost", Thing::Ride, Then::PressedAgainAndAccountLost},
+      {"an upgrade's step, the connection dropped", Thing::Upgrade, Then::BackOnline},
+      {"a ride, the connection dropped", Thing::Ride, Then::BackOnline},
   };
-  for (const auto& [name, thing, accountLost] : cases) {
+  for (const auto& [name, thing, then] : cases) {
     SCOPED_TRACE(name);
     // The fourth piece is open, with its ride for gems.
     constexpr int kRide = 3;
@@ -102,27 +106,39 @@ TEST(Refusals, AGemPurchaseRefusedAfterALostReplyShowsWhatTheServerHolds) {
     const Vec3 size = built.LocalScale();
     const int cash = Account().cash;
     const int before = level(Account());
-    const auto press = [&] {
+    const auto press = [&](bool dropped) {
       row->buttonObj->clicked();
       ASSERT_TRUE(pop->isShow);
+      if (dropped) player.SetNetwork(NetworkState::Hold);
       pop->Click();
       player.Wait(0.5f);
+      if (dropped) player.SetNetwork(NetworkState::Off);
+      player.Wait(0.2f);
       EXPECT_TRUE(game.mNoticePop->isShow);
       game.mNoticePop->Hide();
     };
+    const auto backOnline = [&] {
+      player.SetNetwork(NetworkState::On);
+      player.Play("pause\nwait 1\nresume\nwait 1");
+    };
 
-    proxy.Spoil(match, FaultyProxy::Fault::ErrorAfter);
-    press();
+    if (then != Then::BackOnline) proxy.Spoil(match, FaultyProxy::Fault::ErrorAfter);
+    press(then == Then::BackOnline);
     EXPECT_EQ(level(Stored(player)), before + 1);
     EXPECT_EQ(level(Account()), before) << "The reply was lost";
     const int paid = cash - Stored(player).cash;
     EXPECT_GT(paid, 0);
 
-    if (accountLost) proxy.Spoil("processType=request", FaultyProxy::Fault::ErrorAfter);
-    press();
-    if (accountLost) {
-      EXPECT_EQ(level(Account()), before);
-      player.Play("pause\nwait 1\nresume\nwait 1");
+    if (then == Then::BackOnline) {
+      backOnline();
+    } else {
+      const bool accountLost = then == Then::PressedAgainAndAccountLost;
+      if (accountLost) proxy.Spoil("processType=request", FaultyProxy::Fault::ErrorAfter);
+      press(false);
+      if (accountLost) {
+        EXPECT_EQ(level(Account()), before);
+        backOnline();
+      }
     }
     EXPECT_EQ(proxy.Unmet(), 0u);
     EXPECT_EQ(level(Account()), before + 1);

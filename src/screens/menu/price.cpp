@@ -49,16 +49,14 @@ void RequestPurchase(const Tracked& owner, std::string_view process, std::string
     answered(success);
     if (!success) ShowNetworkError();
   });
-  // The hearts are settled even when the buyer has gone, for they belong to the island. A refusal may answer
-  // a copy of a request that the server has already sold, and the rows may show less than it holds: it asks
-  // for the account, whatever the price.
+  // The hearts are settled even when the buyer has gone, for they belong to the island. Whatever the price, a
+  // lost reply may come after the server has sold, and the way back online asks for the account; a refusal
+  // may answer a copy of a request that the server has already sold, and asks for it at once.
   auto settle = [hold, tell = std::move(tell)](ReplyStatus status) mutable {
     GameManager& game = *GameManager::Instance;
     if (hold) game.SettleHeldPrice(*hold, status);
-    if (status == ReplyStatus::Refused) {
-      SecurityManager::Instance->DoubtAccount();
-      game.AskForAccount({});
-    }
+    if (status != ReplyStatus::Success) SecurityManager::Instance->DoubtAccount();
+    if (status == ReplyStatus::Refused) game.AskForAccount({});
     game.mMainUi->UiUpdate();
     tell(status == ReplyStatus::Success);
   };
