@@ -1,5 +1,6 @@
 #include "server/endpoints.h"
 
+#include "base/json.h"
 #include "base/version.h"
 #include "data/constants.h"
 #include "server/action.h"
@@ -70,9 +71,21 @@ ProcessInfoData GameProcess(const Call& call) {
   return reply;
 }
 
+// The game loads a slot only when it is a JSON object. Anything else would take the place of the last save
+// that the game can load.
+std::string SaveSlot(const Call& call, std::string_view name) {
+  const std::string_view text = call.parameters.Text(name);
+  try {
+    Json::Parse(text).Members();
+  } catch (const JsonError&) {
+    throw Refusal(ServerError::CHEATING_DOUBT, fmt::format("{} is not a record", name));
+  }
+  return std::string(text);
+}
+
 SaveInfoData GameSave(const Call& call) {
   Member member = Identify(call);
-  const auto slot = [&](std::string_view name) { return std::string(call.parameters.Text(name)); };
+  const auto slot = [&](std::string_view name) { return SaveSlot(call, name); };
   call.store.PutSave(
       member.idx, {slot("userInfoData"), slot("iSlimeData"), slot("iBuildingData"), slot("iActivityData")});
   member.saveTime = call.now.ToString();

@@ -46,10 +46,10 @@ class EndpointsTest : public ServerFixture {
   }
 
   static HttpFields Slots(const std::string& slimes) {
-    return {{"userInfoData", "user"},
+    return {{"userInfoData", R"({"user":1})"},
             {"iSlimeData", slimes},
-            {"iBuildingData", "rides"},
-            {"iActivityData", "spots"}};
+            {"iBuildingData", R"({"rides":[]})"},
+            {"iActivityData", R"({"spots":{}})"}};
   }
 
   // A client that is not ours, for requests that ours would never make.
@@ -128,22 +128,33 @@ TEST_F(EndpointsTest, TheOperatorCanDemandAnUpdateOrClose) {
   EXPECT_THROW(Restart({.storeKey = "abc"}), UserError);
 }
 
+// A save is kept only when each of its four slots is a JSON object, which the game can load.
 TEST_F(EndpointsTest, ALargeSaveComesBackUnchangedAndABrokenOneReplacesNothing) {
   EXPECT_NE(guest.Post<LoadInfoData>(ServerData::GAME_LOAD).item.resultCode, "000");
-  std::string slimes;
+  std::string slimes = "{";
   while (slimes.size() < 200'000) {
-    slimes += fmt::format(R"({{"슬라임 {}":"a+b&c=%41 \u003C😀"}})", slimes.size());
+    slimes += fmt::format(R"("슬라임 {}":"a+b&c=%41 \u003C😀",)", slimes.size());
   }
-  EXPECT_EQ(guest.Post<SaveInfoData>(ServerData::GAME_SAVE, Slots(slimes)).item.saveTime,
-            "2030-06-03 12:00:00");
+  slimes.back() = '}';
+  const HttpFields good = Slots(slimes);
+  EXPECT_EQ(guest.Post<SaveInfoData>(ServerData::GAME_SAVE, good).item.saveTime, "2030-06-03 12:00:00");
 
   PassDays(1);
-  for (const HttpFields& broken : {Slots(""), Slots("\xff"), HttpFields{{"userInfoData", "alone"}}}) {
-    EXPECT_EQ(guest.Post<SaveInfoData>(ServerData::GAME_SAVE, broken).item.resultCode, "004");
+  std::vector<HttpFields> broken{Slots(""), Slots("\xff"), HttpFields{{"userInfoData", R"({"user":1})"}}};
+  for (const char* slot : {R"(["",])", R"({"good":1)", "not json", "[1,2]", R"("text")", "null", "{} {}"}) {
+    for (std::size_t at = 0; at < good.size(); ++at) {
+      HttpFields fields = good;
+      fields[at].second = slot;
+      broken.push_back(std::move(fields));
+    }
+  }
+  for (const HttpFields& fields : broken) {
+    EXPECT_EQ(guest.Post<SaveInfoData>(ServerData::GAME_SAVE, fields).item.resultCode, "004");
   }
   const LoadInfoItem loaded = guest.Post<LoadInfoData>(ServerData::GAME_LOAD).item;
   EXPECT_TRUE(loaded.iSlimeData == slimes);
-  EXPECT_EQ(loaded.userInfoData + loaded.iBuildingData + loaded.iActivityData, "userridesspots");
+  EXPECT_EQ(loaded.userInfoData + loaded.iBuildingData + loaded.iActivityData,
+            R"({"user":1}{"rides":[]}{"spots":{}})");
   EXPECT_EQ(loaded.saveTime, "2030-06-03 12:00:00");
 }
 

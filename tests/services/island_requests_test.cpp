@@ -72,11 +72,12 @@ TEST_F(IslandRequestsTest, TheOverlayAnswersEachRequesterOnceWithItsOwnResult) {
   EXPECT_FALSE(overlay.GetNode().ActiveSelf());
 }
 
+// The server keeps any slot that is a JSON object, such as one of another version's records.
 TEST_F(IslandRequestsTest, ACloudSaveThatCannotBeReadLeavesTheLocalGameSaving) {
   Hub().GameSave(Note());
   const Table<SaveData>& slots = SaveManager::Instance->mSaveData.data;
   const HttpFields damaged{{"userInfoData", slots.at(DATA::USER).data},
-                           {"iSlimeData", "{\"cut"},
+                           {"iSlimeData", R"({"cut":1})"},
                            {"iBuildingData", slots.at(DATA::BUILDING).data},
                            {"iActivityData", slots.at(DATA::ACTIVITY).data}};
   Fetch(Outside().http,
