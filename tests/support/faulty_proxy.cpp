@@ -32,6 +32,7 @@ FaultyProxy::FaultyProxy(std::string upstreamUrl)
     std::optional<Fault> fault;
     {
       const std::lock_guard lock(mutex);
+      targets.push_back(request.target);
       const auto spoiler = std::find_if(spoilers.begin(), spoilers.end(), [&](const Spoiler& each) {
         return request.target.find(each.match) != std::string::npos;
       });
@@ -44,8 +45,10 @@ FaultyProxy::FaultyProxy(std::string upstreamUrl)
       response.status = kBadGateway;
       return;
     }
+    if (fault == Fault::RequestHeld) AwaitRelease();
     httplib::Result reply = PassOn(upstream, request);
     if (fault == Fault::SentTwice) reply = PassOn(upstream, request);
+    if (fault == Fault::ReplyHeld) AwaitRelease();
     if (!reply || fault == Fault::ErrorAfter) {
       response.status = kBadGateway;
       return;
@@ -73,8 +76,21 @@ FaultyProxy::FaultyProxy(std::string upstreamUrl)
 }
 
 FaultyProxy::~FaultyProxy() {
+  {
+    const std::lock_guard lock(mutex);
+    stopping = true;
+  }
+  released.notify_all();
   server->stop();
   thread.join();
+}
+
+void FaultyProxy::AwaitRelease() {
+  std::unique_lock lock(mutex);
+  ++holding;
+  const std::size_t release = releases + 1;
+  released.wait(lock, [&] { return stopping || releases >= release; });
+  --holding;
 }
 
 void FaultyProxy::Spoil(std::string match, Fault fault) {
@@ -85,6 +101,31 @@ void FaultyProxy::Spoil(std::string match, Fault fault) {
 std::size_t FaultyProxy::Unmet() const {
   const std::lock_guard lock(mutex);
   return spoilers.size();
+}
+
+void FaultyProxy::Clear() {
+  const std::lock_guard lock(mutex);
+  spoilers.clear();
+}
+
+std::size_t FaultyProxy::Seen(std::string_view match) const {
+  const std::lock_guard lock(mutex);
+  return std::count_if(targets.begin(), targets.end(), [match](const std::string& target) {
+    return target.find(match) != std::string::npos;
+  });
+}
+
+std::size_t FaultyProxy::Holding() const {
+  const std::lock_guard lock(mutex);
+  return holding;
+}
+
+void FaultyProxy::Release() {
+  {
+    const std::lock_guard lock(mutex);
+    ++releases;
+  }
+  released.notify_all();
 }
 
 }  // namespace pluvenna

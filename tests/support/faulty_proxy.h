@@ -2,9 +2,11 @@
 // connection does, or an intermediary that sends a request again when its reply is slow.
 #pragma once
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -25,6 +27,11 @@ class FaultyProxy {
     CutAfter,
     // Passes the request on twice, and hands over the second reply.
     SentTwice,
+    // Passes the request on, and holds the server's reply back until Release, so that the replies to later
+    // requests can be delivered before it.
+    ReplyHeld,
+    // Holds the request back until Release, so that the server answers later requests before it.
+    RequestHeld,
   };
 
   // `upstream` is the server's base address, such as ServerData::URL holds.
@@ -37,8 +44,18 @@ class FaultyProxy {
   void Spoil(std::string match, Fault fault);
   // The spoils that no request has met yet.
   std::size_t Unmet() const;
+  // Forgets them.
+  void Clear();
+  // The requests whose target holds `match`, spoiled or not.
+  std::size_t Seen(std::string_view match) const;
+  // The requests and replies held back.
+  std::size_t Holding() const;
+  // Lets them go on.
+  void Release();
 
  private:
+  void AwaitRelease();
+
   struct Spoiler {
     std::string match;
     Fault fault;
@@ -48,7 +65,13 @@ class FaultyProxy {
   std::unique_ptr<httplib::Server> server;
   std::string url;
   mutable std::mutex mutex;
+  std::condition_variable released;
   std::vector<Spoiler> spoilers;
+  std::vector<std::string> targets;
+  std::size_t holding = 0;
+  // Counts the calls of Release, which a held reply waits for.
+  std::size_t releases = 0;
+  bool stopping = false;
   std::thread thread;
 };
 
