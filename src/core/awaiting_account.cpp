@@ -77,6 +77,25 @@ void GameManager::AskForAccount(std::function<void()> done) {
                    }));
 }
 
+// Nothing else may ask: an HTTP error or a reply that cannot be read leaves the game online. A request under
+// way, however slow, is waited for, and the pause counts from its end. Each failure of a purchase or a claim
+// doubts the account anew, and the pauses start again from the shortest.
+void GameManager::KeepAskingForAccount(float seconds) {
+  const std::optional<int> doubt = SecurityManager::Instance->DoubtedAfter();
+  if (!Online() || !AwaitsAccount() || doubt != accountAskDoubt) {
+    accountAskDoubt = doubt;
+    accountAskIn = accountAskPause = kFirstAccountAsk;
+    return;
+  }
+  if (accountAsked) return;
+  accountAskIn -= seconds;
+  if (accountAskIn > 0) return;
+  constexpr float kLongestPause = 60;
+  accountAskPause = std::min(accountAskPause * 2, kLongestPause);
+  accountAskIn = accountAskPause;
+  AskForAccount({});
+}
+
 void GameManager::AnswerAccountWaiters() {
   for (const std::function<void()>& done : std::exchange(accountWaiters, {})) done();
 }

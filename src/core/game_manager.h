@@ -183,6 +183,9 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   // Online with something that waits for it, asks the server for the account, unless a request for it that
   // was sent since the doubt is under way. `done` runs when that request ends, or at once when none is sent.
   void AskForAccount(std::function<void()> done);
+  // Called every frame by the main loop: while online with something that waits for the account, asks for it
+  // again and again until one comes, a few seconds after a failure and then less and less often.
+  void KeepAskingForAccount(float seconds);
   // An account has arrived. Raises the rides that it holds built; and if it was asked for after any doubt,
   // settles the held prices, ends the doubt of every claim whose request is over, and redraws the counters
   // and the open panels when that changed anything, or when it ends the account's doubt.
@@ -383,6 +386,12 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   // The number of the last request for the account, while it is under way, and who waits for its end.
   std::optional<int> accountAsked;
   std::vector<std::function<void()>> accountWaiters;
+  // When the island asks for the account by itself: the seconds to go, the pause before the ask after that,
+  // and the doubt that the pauses count from.
+  static constexpr float kFirstAccountAsk = 2;
+  float accountAskIn = kFirstAccountAsk;
+  float accountAskPause = kFirstAccountAsk;
+  std::optional<int> accountAskDoubt;
   bool freeCashIsPending = false;
   // The wander points, by the background level of their area.
   std::vector<std::vector<RandomMapData>> mRandomPosition;

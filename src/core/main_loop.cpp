@@ -137,6 +137,7 @@ Routine GameManager::BehaviorAction() {
       if (!mTutorial) dispatcher.RunNextPass();
     }
     RunTimers(*this);
+    KeepAskingForAccount(Time::Delta());
     co_await NextFrame();
   }
 }

@@ -56,6 +56,8 @@ class SecurityManager : public Component, public Single<SecurityManager> {
   // The server may hold more than the account in hand: a reply was lost or refused, or the island was made
   // anew. Only an account asked for after this settles what waits for it.
   void DoubtAccount() { doubtedAfter = requestsSent; }
+  // The last request sent when the account was last doubted, if it has been.
+  std::optional<int> DoubtedAfter() const { return doubtedAfter; }
   // Whether that request was sent after the account was last doubted, so that its reply can end the doubt.
   bool SentAfterDoubt(int request) const { return !doubtedAfter || request > *doubtedAfter; }
   // The account in hand has been doubted since it came.

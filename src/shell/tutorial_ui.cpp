@@ -28,7 +28,6 @@ constexpr int kSkillsPartStep = 7;
 constexpr int kLearnSkillStep = 10;
 constexpr int kUseSkillStep = 11;
 constexpr int kClosingStep = 12;
-constexpr float kSecondsBetweenAsks = 2;
 
 Button* More(const TutorialUi& ui) { return ui.moreButton; }
 Button* SlimeTab(const TutorialUi& ui) { return ui.slimeButton; }
@@ -116,30 +115,18 @@ Routine TutorialUi::AwaitSkillPurchase() {
     while (SkillRow().Buying()) co_await NextFrame();
     overlay.Hide(0);
   }
-  purchaseIsInDoubt = !SkillIsLearned();
-  if (purchaseIsInDoubt) step = kLearnSkillStep;
+  if (!SkillIsLearned()) step = kLearnSkillStep;
 }
 
 // A server that has made the purchase would refuse it again for ever. Any reply brings the account as it is,
-// and settles the hearts held for the purchase; while none does, the tutorial asks again now and then, for
-// the held hearts leave its one button off. One that can be neither made nor settled is passed over.
+// and settles the hearts held for the purchase; while none does, the island asks for it now and then
+// (GameManager::KeepAskingForAccount), for the held hearts leave the tutorial's one button off. One that can
+// be neither made nor settled is passed over.
 void TutorialUi::SettleSkillPurchase() {
-  GameManager& game = *GameManager::Instance;
   if (SkillIsLearned()) return GoToStep(kUseSkillStep);
-  if (game.HoldsHearts()) {
-    askAgainIn = std::max(0.0f, askAgainIn - Time::Delta());
-    if (!GameManager::Online() || !purchaseIsInDoubt || askAgainIn > 0) return;
-    purchaseIsInDoubt = false;
-    return game.AskForAccount(Owned(*this, [this] {
-      GameManager::Instance->mSkillUi->Refresh();
-      if (SkillIsLearned() || !GameManager::Instance->HoldsHearts()) return;
-      purchaseIsInDoubt = true;
-      askAgainIn = kSecondsBetweenAsks;
-    }));
-  }
-  if (SkillRow().Buying() || SkillPrice().Affordable()) return;
+  if (GameManager::Instance->HoldsHearts() || SkillRow().Buying() || SkillPrice().Affordable()) return;
   // Its rain will not come, and the one that the player learns later cools down in full.
-  game.mTutorialSkill = false;
+  GameManager::Instance->mTutorialSkill = false;
   GoToStep(kClosingStep);
 }
 

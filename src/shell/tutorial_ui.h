@@ -82,10 +82,6 @@ class TutorialUi : public Component {
   Button* nowButton = nullptr;
   float talkingTimer = 0;
   bool talkingTouchPoss = false;
-  // The purchase of the skill has failed here, but the server may have made it and only its reply been lost.
-  bool purchaseIsInDoubt = false;
-  // Until the account is asked for again, after a request for it that settled nothing.
-  float askAgainIn = 0;
   Task routine;
 };
 

@@ -36,12 +36,18 @@ tap node gameSaveLoadPop/confirmButton
 until "50 %" 8)";
 
 GameManager& Game() { return *GameManager::Instance; }
+
+// Loses the account that the island asks for that many times. While something waits for it, the island asks
+// again and again; a restarted island asks at once.
+void LoseTheAccount(FaultyProxy& proxy, int times) {
+  for (int lost = 0; lost < times; ++lost) proxy.Spoil("processType=request", FaultyProxy::Fault::ErrorAfter);
+}
 const SecurityData& Account() { return SecurityManager::Instance->mSecurityData; }
 
 // A claim of the achievements whose reply, and the account asked for after it, met an HTTP error after the
 // server had paid. The game is saved to the cloud, before the claim or while it is in doubt, and loaded: the
 // restarted island keeps the claim in doubt until the account that it asks for comes, and the level is paid
-// once. So also when that account is lost, and comes with the way back online.
+// once. So also when that account is lost, and lost again when the island asks for it again.
 TEST(CloudLoad, AClaimInDoubtIsSettledByAnAccountAskedForAfterTheRestart) {
   enum class Saved { BeforeTheClaim, WhileInDoubt };
   const struct {
@@ -67,21 +73,23 @@ TEST(CloudLoad, AClaimInDoubtIsSettledByAnAccountAskedForAfterTheRestart) {
     const int cash = Account().cash;
     const int reward = row()->Record().Reward();
     proxy.Spoil("processType=achieve", FaultyProxy::Fault::ErrorAfter);
-    proxy.Spoil("processType=request", FaultyProxy::Fault::ErrorAfter);
+    LoseTheAccount(proxy, 10);
     row()->Click();
     player.Wait(0.5f);
     ASSERT_TRUE(Game().ClaimInDoubt(ActionType::REWARD, 3));
     Game().mNoticePop->Hide();
     player.Play("wait 0.5\ntap node archUi/closeButton\nwait 1");
     if (saved == Saved::WhileInDoubt) player.Play(kCloudSave);
+    ASSERT_TRUE(Game().ClaimInDoubt(ActionType::REWARD, 3));
+    proxy.Clear();
 
-    if (accountLost) proxy.Spoil("processType=request", FaultyProxy::Fault::ErrorAfter);
+    if (accountLost) LoseTheAccount(proxy, 2);
     player.Play(kCloudLoad);
-    player.Play("until node settingButton 5\nwait 1");
     if (accountLost) {
+      ASSERT_TRUE(player.WaitUntil([&] { return proxy.Unmet() == 0; }, 15));
       EXPECT_TRUE(Game().ClaimInDoubt(ActionType::REWARD, 3));
-      player.Play("pause\nwait 1\nresume\nwait 1");
     }
+    player.Play("until node settingButton 5\nwait 6");
     EXPECT_EQ(proxy.Unmet(), 0u);
     EXPECT_TRUE(Game().mUserInfoData.claimInDoubt.empty());
     EXPECT_EQ(Account().achieve.at("3"), 1);
@@ -96,7 +104,7 @@ TEST(CloudLoad, AClaimInDoubtIsSettledByAnAccountAskedForAfterTheRestart) {
 
 // An upgrade whose reply met an HTTP error after the server had sold it, saved to the cloud with its hearts
 // held and loaded: the hearts stay paid, as the server holds the level, and are paid once. When the account
-// that the restarted island asks for is lost, they stay held until the way back online brings one.
+// that the restarted island asks for is lost, they stay held until the island has asked again and one came.
 TEST(CloudLoad, AHeldPriceIsSettledByAnAccountAskedForAfterTheRestart) {
   for (const bool accountLost : {false, true}) {
     SCOPED_TRACE(accountLost ? "the account lost after the load" : "the account arrives");
@@ -110,23 +118,26 @@ TEST(CloudLoad, AHeldPriceIsSettledByAnAccountAskedForAfterTheRestart) {
     Game().mUserInfoData.heart = price * 2.0;
     player.Play("until node moreButton 5\ntap node moreButton\nwait 1\ntap node skillTab\nwait 0.7");
     proxy.Spoil("actionType=upgrade&index=2", FaultyProxy::Fault::ErrorAfter);
+    LoseTheAccount(proxy, 10);
     Game().mSkillUi->mUpgradeList[2]->Click();
     player.Wait(0.5f);
     ASSERT_TRUE(Game().HoldsHearts());
     Game().mNoticePop->Hide();
     player.Play("wait 0.5\ntap node lessButton\nwait 1");
     player.Play(kCloudSave);
+    ASSERT_TRUE(Game().HoldsHearts());
+    proxy.Clear();
     // Less the price held. What the slimes earn meanwhile is too small to show at this scale.
     const Cost saved = hearts();
 
-    if (accountLost) proxy.Spoil("processType=request", FaultyProxy::Fault::ErrorAfter);
+    if (accountLost) LoseTheAccount(proxy, 2);
     player.Play(kCloudLoad);
-    player.Play("until node settingButton 5\nwait 1");
     if (accountLost) {
+      ASSERT_TRUE(player.WaitUntil([&] { return proxy.Unmet() == 0; }, 15));
       EXPECT_TRUE(Game().HoldsHearts());
       EXPECT_EQ(hearts(), saved);
-      player.Play("pause\nwait 1\nresume\nwait 1");
     }
+    player.Play("until node settingButton 5\nwait 6");
     EXPECT_EQ(proxy.Unmet(), 0u);
     EXPECT_FALSE(Game().HoldsHearts());
     EXPECT_EQ(Account().upgradeLevel[2], 1);
