@@ -160,7 +160,8 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   // Takes the hearts of a purchase that is about to be asked for, and returns the key of their hold.
   int HoldHearts(std::string_view process, std::string_view action, int index, const Cost& hearts);
   // At the purchase's own reply: a sale keeps the hearts of the step sold. A refusal proves only that this
-  // request sold nothing: like a lost reply, it leaves the hearts held and the account in doubt.
+  // request sold nothing: like a lost reply, it leaves the hearts held and the account in doubt. A sale while
+  // the account in hand is in doubt, as when a newer one came before it, leaves them held too.
   void SettleHeldPrice(int key, ReplyStatus status);
   // Against the account as it has just arrived: each hold whose request is over keeps its hearts if the
   // server holds the step that it was for, and gives them back if not. Whether any was settled.
@@ -173,8 +174,8 @@ class GameManager : public Component, public Single<GameManager>, public SceneRe
   // A claim of the achievements is about to be asked for. It is stored at once, so that a game that dies
   // before the reply has it in doubt.
   void HoldClaim(std::string_view action, int index);
-  // At the claim's own reply: a payment ends it. A lost reply or a refusal leaves it in doubt, and asks for
-  // the account.
+  // At the claim's own reply: a payment ends it, unless the account in hand is in doubt. A lost reply or a
+  // refusal leaves it in doubt, and asks for the account.
   void SettleClaim(std::string_view action, int index, ReplyStatus status);
   // Whether a claim made with that action and index has lost its reply, and no account has come since.
   bool ClaimInDoubt(std::string_view action, int index) const;

@@ -209,12 +209,22 @@ bool SecurityManager::AcceptMember(const MemberInfoItem& item, DateTime serverTi
   }
 }
 
-// Throws a JsonError, before it has changed anything, when the item cannot be read.
+// Throws a JsonError, before it has changed anything, when the item cannot be read. Replies land in any
+// order: one to a request older than the one that brought the account in hand most often shows the server as
+// it was before that, and changes nothing of the account. The server may also have answered it last, and
+// then the account in hand lacks what it did: when the two differ, only an account asked for after both
+// settles what waits for it.
 template <class Item>
 void SecurityManager::AcceptAccount(const Item& item, DateTime serverTime, int request) {
   const std::optional<int> postCount = ParseNumber(item.postCount);
   if (!postCount) throw JsonError("the mail count is not a number");
-  mSecurityData = ReadSecurityData(item.securityData);
+  SecurityData account = ReadSecurityData(item.securityData);
+  mGameInfoData.serverCheck = true;
+  if (request < accountRequest) {
+    if (item.securityData != mGameInfoData.securityData) DoubtAccount();
+    return;
+  }
+  mSecurityData = std::move(account);
   const bool endsDoubt = AccountInDoubt() && SentAfterDoubt(request);
   accountRequest = request;
 

@@ -48,8 +48,9 @@ class SecurityManager : public Component, public Single<SecurityManager> {
                StatusCallback callback);
 
   // Requests whose replies bring the account are numbered from 1 in the order in which they are sent, and
-  // the account in hand knows the number of the one that brought it. The server may answer them in any
-  // order, and only a request sent after a reply was lost can show what that reply did.
+  // the account in hand knows the number of the one that brought it. Their replies may land in any order:
+  // an account older than the one in hand is not taken. Only a request sent after a reply was lost can show
+  // what that reply did.
   int NumberRequest() { return ++requestsSent; }
   // The number that the next request will take.
   int NextRequest() const { return requestsSent + 1; }
