@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "holders/data_manager.h"
 #include "player/player.h"
+#include "player/tutorial_steps.h"
 #include "protocol/server_data.h"
 #include "screens/menu/purchase_pop.h"
 #include "screens/menu/rides_ui.h"
@@ -155,14 +156,8 @@ TEST(AwaitingAccount, WhileOnlineTheIslandAsksForTheAccountUntilOneComes) {
                      game.user.tutorialRunning = true;
                      game.user.heart = price * 2.0;
                    }});
-    island.player.Play(R"(until "다음은 스킬에 대해" 5
-wait 0.5
-tap node talkButton
-until node moreButton 1
-tap node moreButton
-until node skillTab 2
-tap node skillTab
-until node skillBuy0 2)");
+    island.player.Play(kToTheSkillTab);
+    island.player.Play("until node skillBuy0 2");
     island.player.SetNetwork(NetworkState::Hold);
     island.player.Play("tap node skillBuy0");
     island.player.SetNetwork(NetworkState::Off);
@@ -171,16 +166,8 @@ until node skillBuy0 2)");
     island.Intercept();
     island.proxy->Spoil(kAccountRequest, FaultyProxy::Fault::ErrorAfter);
     island.player.SetNetwork(NetworkState::On);
-    island.player.Play(R"(until "다음은 스킬에 대해" 5
-wait 0.5
-tap node talkButton
-until node moreButton 1
-tap node moreButton
-until node skillTab 2
-tap node skillTab
-until node retryButton 2
-tap node retryButton
-wait 3)");
+    island.player.Play(kToTheSkillTab);
+    island.player.Play("until node retryButton 2\ntap node retryButton\nwait 3");
     ASSERT_EQ(island.proxy->Unmet(), 0u);
     island.player.Play("until node skillUse0 5");
     EXPECT_EQ(Account().skillLevel[0], 1);

@@ -4,6 +4,7 @@
 #include "data/saved_game.h"
 #include "holders/data_manager.h"
 #include "player/player.h"
+#include "player/tutorial_steps.h"
 #include "protocol/server_data.h"
 #include "screens/menu/skill_ui.h"
 #include "services/security_manager.h"
@@ -11,16 +12,6 @@
 
 namespace pluvenna {
 namespace {
-
-// A tutorial resumed at its skills part, up to the skill tab.
-constexpr const char* kToTheSkillTab = R"(until "다음은 스킬에 대해" 5
-wait 0.5
-tap node talkButton
-until node moreButton 1
-tap node moreButton
-until node skillTab 2
-tap node skillTab
-wait 1)";
 
 // From the rain onwards, to the end of the tutorial.
 constexpr const char* kToTheClosingLines = R"(until "스킬은 많은양의 하트를" 3
