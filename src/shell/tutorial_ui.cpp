@@ -1,6 +1,6 @@
 #include "shell/tutorial_ui.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "engine/ui/button.h"
