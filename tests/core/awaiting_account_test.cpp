@@ -7,8 +7,8 @@
 #include "data/string_data.h"
 #include "engine/ui/button.h"
 #include "holders/data_manager.h"
+#include "player/play_steps.h"
 #include "player/player.h"
-#include "player/tutorial_steps.h"
 #include "protocol/server_data.h"
 #include "screens/menu/purchase_pop.h"
 #include "screens/menu/rides_ui.h"
@@ -67,18 +67,13 @@ struct Island {
 
 const Cost& Hearts() { return Game().mUserInfoData.heart; }
 
-void OpenMenu(Island& island, const char* tab) {
-  island.player.Play(
-      fmt::format("until node moreButton 5\ntap node moreButton\nwait 1\ntap node {}\nwait 0.7", tab));
-}
-
 // The upgrade of the heart present, whose first step is for hearts, with twice its price in hand.
 Cost ReadyTheUpgrade(Island& island) {
   UpgradeBlanceData& upgrade = DataManager::Instance->mUpgradeBlanceData[2];
   upgrade.condition.clear();
   const Cost price = upgrade.skill[0].goodsCount;
   Game().mUserInfoData.heart = price * 2.0;
-  OpenMenu(island, "skillTab");
+  island.player.Play(ToMenuTab("skillTab"));
   return price;
 }
 
@@ -96,7 +91,7 @@ TEST(AwaitingAccount, WhileOnlineTheIslandAsksForTheAccountUntilOneComes) {
                      game.user.backgroundlevel = kRide;
                    }});
     Game().mSlimeParent->SetActive(false);
-    OpenMenu(island, "ridesTab");
+    island.player.Play(ToMenuTab("ridesTab"));
     RidesList& row = *Game().mRidesUi->mOrderList[kRide];
     island.PressAndFail(
         [&] {

@@ -5,6 +5,7 @@
 #include "core/slime/slime_ctrl.h"
 #include "data/string_data.h"
 #include "player/island_test.h"
+#include "player/play_steps.h"
 #include "screens/menu/skill_button_list.h"
 #include "screens/menu/skill_ui.h"
 #include "screens/rewards/away_pop.h"
@@ -247,7 +248,7 @@ class SkillRelaunch : public IslandTest {
 
   // Through the panel, which refuses a skill that is cooling down.
   void Press(int row) {
-    player.Play("until node moreButton 5 \n tap node moreButton \n wait 1 \n tap node skillTab \n wait 0.7");
+    player.Play(ToMenuTab("skillTab"));
     player.Play("tap node skillUse" + std::to_string(row));
   }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "holders/data_manager.h"
+#include "player/play_steps.h"
 #include "player/player.h"
 #include "protocol/server_data.h"
 #include "screens/menu/background_level_ui.h"
@@ -34,7 +35,7 @@ class MenuPanels : public testing::Test {
 
   void Open(const std::string& tab) {
     if (game.mMainUi->show) return player.Play("tap node " + tab + "\nwait 0.7");
-    player.Play("until node moreButton 5\ntap node moreButton\nwait 1\ntap node " + tab + "\nwait 0.7");
+    player.Play(ToMenuTab(tab));
   }
 
   // Presses twice while the server's answer is held back, then lets it through.
@@ -278,7 +279,7 @@ TEST(HeldPrices, AreSettledByTheAccountThatTheServerKeeps) {
     const auto hearts = [] { return GameManager::Instance->mUserInfoData.heart; };
     const Cost price = DataManager::Instance->mSkillBalanceData[0].goodsCount;
     GameManager::Instance->mUserInfoData.heart = price * 2.0;
-    player.Play("until node moreButton 5\ntap node moreButton\nwait 1\ntap node skillTab\nwait 0.7");
+    player.Play(ToMenuTab("skillTab"));
 
     player.SetNetwork(reaches ? NetworkState::Hold : NetworkState::Off);
     GameManager::Instance->mSkillUi->mOrderList[0]->buttonObj->clicked();
@@ -547,7 +548,7 @@ TEST(RideRaises, ARideRisesOnceToItsOwnSizeHoweverItsHoldsAreSettled) {
     const Cost price = DataManager::Instance->mRidesData[0].goodsCount;
     Cost& hearts = game.mUserInfoData.heart;
     hearts = price * 3.0;
-    player.Play("until node moreButton 5\ntap node moreButton\nwait 1\ntap node ridesTab\nwait 0.7");
+    player.Play(ToMenuTab("ridesTab"));
     RidesList& row = *game.mRidesUi->mOrderList[0];
     const Node& ride = game.mBuildingCtrl.at("0")->GetNode();
     const Vec3 size = ride.LocalScale();

@@ -5,6 +5,7 @@
 #include "data/string_data.h"
 #include "engine/ui/button.h"
 #include "holders/data_manager.h"
+#include "player/play_steps.h"
 #include "player/player.h"
 #include "protocol/server_data.h"
 #include "screens/menu/purchase_pop.h"
@@ -75,8 +76,7 @@ TEST(Refusals, AGemPurchaseRefusedAfterALostReplyShowsWhatTheServerHolds) {
     });
     player.SignIn();
     const bool ride = thing == Thing::Ride;
-    player.Play(fmt::format("until node moreButton 5\ntap node moreButton\nwait 1\ntap node {}\nwait 0.7",
-                            ride ? "ridesTab" : "skillTab"));
+    player.Play(ToMenuTab(ride ? "ridesTab" : "skillTab"));
 
     PriceRow* row = nullptr;
     PurchasePop* pop = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "holders/data_manager.h"
 #include "holders/image_manager.h"
+#include "player/play_steps.h"
 #include "player/player.h"
 #include "protocol/server_data.h"
 #include "screens/menu/skill_ui.h"
@@ -116,7 +117,7 @@ TEST(CloudLoad, AHeldPriceIsSettledByAnAccountAskedForAfterTheRestart) {
     const Cost price = upgrade.skill[0].goodsCount;
     const auto hearts = [] { return Game().mUserInfoData.heart; };
     Game().mUserInfoData.heart = price * 2.0;
-    player.Play("until node moreButton 5\ntap node moreButton\nwait 1\ntap node skillTab\nwait 0.7");
+    player.Play(ToMenuTab("skillTab"));
     proxy.Spoil("actionType=upgrade&index=2", FaultyProxy::Fault::ErrorAfter);
     LoseTheAccount(proxy, 10);
     Game().mSkillUi->mUpgradeList[2]->Click();

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "engine/ui/button.h"
 #include "holders/data_manager.h"
+#include "player/play_steps.h"
 #include "player/player.h"
 #include "protocol/server_data.h"
 #include "screens/menu/purchase_pop.h"
@@ -52,7 +53,7 @@ TEST(ReplyOrder, AnAccountOlderThanTheOneInHandChangesNothing) {
     player.GetGame().server->EditAccount(game.mUserInfoData.index,
                                          [](SecurityData& stored) { stored.skillLevel[0] = 1; });
     player.SignIn();
-    player.Play("until node moreButton 5\ntap node moreButton\nwait 1\ntap node skillTab\nwait 0.7");
+    player.Play(ToMenuTab("skillTab"));
     const int cash = Account().cash;
     // Replies may now land in any order.
     player.GetGame().platform.http.SetLockstep(false);
@@ -113,7 +114,7 @@ TEST(ReplyOrder, WhatTheServerDidLastWaitsForAnAccountAskedForAfterIt) {
     if (claim) {
       player.Play("until node archButton 5\ntap node archButton\nwait 1");
     } else {
-      player.Play("until node moreButton 5\ntap node moreButton\nwait 1\ntap node skillTab\nwait 0.7");
+      player.Play(ToMenuTab("skillTab"));
     }
     player.GetGame().platform.http.SetLockstep(false);
 
