@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "base/clock.h"
 #include "data/balance_tables.h"
@@ -14,8 +15,9 @@ constexpr int kRounds = 400;
 constexpr int kSkillPrice = 3;
 
 // Every member sends an action at the same moment, over real HTTP: earning and spending by turns. The
-// client's work is in the figure too.
+// client's work is in the figure too. Numbered, each request carries the round's number, as the game's do.
 void ServerActions(benchmark::State& state) {
+  const bool numbered = state.range(0) != 0;
   const TempFolder folder;
   SteppedClock clock;
   BalanceTables balance = ShippedBalanceTables();
@@ -31,10 +33,14 @@ void ServerActions(benchmark::State& state) {
   int expectedCash = members[0].Account().cash;
   int granted = 0;
   bool earning = true;
+  int round = 0;
   for (auto _ : state) {
     clock.Advance(TimeSpan::FromDays(1));
+    ++round;
     for (const WireMember& member : members) {
-      http.Send(member.RequestFor(earning ? earn : spend), [&](const HttpResponse& response) {
+      HttpRequest request = member.RequestFor(earning ? earn : spend);
+      if (numbered) request.url += fmt::format("&{}={}", kRequestNumberField, round);
+      http.Send(std::move(request), [&](const HttpResponse& response) {
         granted += response.IsSuccess() &&
                    FromJson<ProcessInfoData>(response.body).item.resultCode == ServerError::NONE;
       });
@@ -51,7 +57,13 @@ void ServerActions(benchmark::State& state) {
     if (member.Account().cash != expectedCash) state.SkipWithError("Cash was lost or made.");
   }
 }
-BENCHMARK(ServerActions)->Iterations(kRounds)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ServerActions)
+    ->ArgName("numbered")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kRounds)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pluvenna

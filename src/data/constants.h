@@ -1,6 +1,8 @@
 // The fixed names that the game shares with its stored settings, its server and the store.
 #pragma once
 
+#include <cstdint>
+
 namespace pluvenna {
 
 // The keys of the stored settings. Each doubles as the hint key of the text stored under it.
@@ -45,6 +47,14 @@ inline constexpr const char* ADD = "add";
 }  // namespace ActionType
 
 // Of these only the first two are on sale. The store's rows carry their own ids, such as "cash_001".
+// The query field that numbers a request which changes what the server keeps: `game_process.json` and
+// `game_save.json`. A game numbers its requests from 1 upwards in the order in which it sends them, and the
+// server carries out none whose number is not above the last that it carried out for the member. A request
+// without one is carried out as it comes.
+inline constexpr const char* kRequestNumberField = "requestNumber";
+// The highest request number: a JSON number holds every whole number up to it exactly.
+inline constexpr std::int64_t kLargestRequestNumber = std::int64_t{1} << 53;
+
 namespace PRODUCT_ID {
 inline constexpr const char* TEST = "test0001";
 inline constexpr const char* PRE_REGISTRATION = "pre_001";

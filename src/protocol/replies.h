@@ -43,9 +43,12 @@ struct MemberInfoItem {
   // An array of LanguageData records.
   std::string LanguageData;
   std::string serverTime;
+  // The number of the last numbered request that the server has carried out for the member
+  // (kRequestNumberField), when the reply states it. Empty from a server that numbers nothing.
+  std::string lastRequestNumber;
 
   JSON_RECORD("MemberInfoItem", resultCode, resultMsg, memberIdx, memberId, guestId, nickname, saveTime,
-              postCount, securityData, LanguageData, serverTime)
+              postCount, securityData, LanguageData, serverTime, lastRequestNumber)
 };
 
 struct ProcessInfoItem {
@@ -58,9 +61,11 @@ struct ProcessInfoItem {
   std::string postCount;
   std::string securityData;
   std::string serverTime;
+  // As in MemberInfoItem.
+  std::string lastRequestNumber;
 
   JSON_RECORD("ProcessInfoItem", resultCode, resultMsg, memberIdx, memberId, nickname, saveTime, postCount,
-              securityData, serverTime)
+              securityData, serverTime, lastRequestNumber)
 };
 
 struct SaveInfoItem {
@@ -71,8 +76,11 @@ struct SaveInfoItem {
   std::string nickname;
   std::string saveTime;
   std::string serverTime;
+  // As in MemberInfoItem.
+  std::string lastRequestNumber;
 
-  JSON_RECORD("SaveInfoItem", resultCode, resultMsg, memberIdx, memberId, nickname, saveTime, serverTime)
+  JSON_RECORD("SaveInfoItem", resultCode, resultMsg, memberIdx, memberId, nickname, saveTime, serverTime,
+              lastRequestNumber)
 };
 
 struct LoadInfoItem {

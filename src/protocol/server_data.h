@@ -1,8 +1,12 @@
 // Where the game server is, what it can be asked, and the codes it answers with.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "data/constants.h"
 
 namespace pluvenna {
 
@@ -42,6 +46,9 @@ inline constexpr const char* CHEATING_DOUBT = "004";
 inline constexpr const char* FORCE_UPDATE = "005";
 inline constexpr const char* SERVER_OVER = "006";
 }  // namespace ServerError
+
+// A request number written as plain decimal digits, from 0 to kLargestRequestNumber.
+std::optional<std::int64_t> ParseRequestNumber(std::string_view text);
 
 // The value of `os` in every query.
 inline constexpr const char* kPlatformLetter = "A";

@@ -25,6 +25,17 @@ Data ReplyTo(const Call& call, const Member& member) {
   return reply;
 }
 
+// A numbered request is carried out only when its number is above the member's last, so that one which comes
+// late, or again, changes nothing. One without a number is carried out as it comes.
+Member IdentifyInTurn(const Call& call) {
+  Member member = Identify(call);
+  if (const std::optional<std::int64_t> number = call.parameters.RequestNumber()) {
+    if (*number <= member.ledger.lastRequest) throw OutOfOrder(member.ledger.lastRequest);
+    member.ledger.lastRequest = *number;
+  }
+  return member;
+}
+
 // Stores the member, and states the account as it now stands in an item that already names the member.
 template <class Item>
 void SettleAccount(const Call& call, Member member, Item& item) {
@@ -37,6 +48,7 @@ void SettleAccount(const Call& call, Member member, Item& item) {
   item.securityData = ToJson(account, DATA::SECURITY);
   item.saveTime = member.saveTime;
   item.postCount = std::to_string(call.store.MailCount(member.idx));
+  item.lastRequestNumber = std::to_string(member.ledger.lastRequest);
 }
 
 // A version that cannot be read is older than any.
@@ -58,7 +70,7 @@ MemberInfoData MemberInfo(const Call& call) {
 }
 
 ProcessInfoData GameProcess(const Call& call) {
-  Member member = Identify(call);
+  Member member = IdentifyInTurn(call);
   // Today's letters are in the mailbox before the action, so that a list of what is left includes them.
   PostDailyCash(call, member);
   Action action{call, member, call.parameters.Integer("index"), call.parameters.Integer("cashCount")};
@@ -84,7 +96,7 @@ std::string SaveSlot(const Call& call, std::string_view name) {
 }
 
 SaveInfoData GameSave(const Call& call) {
-  Member member = Identify(call);
+  Member member = IdentifyInTurn(call);
   const auto slot = [&](std::string_view name) { return SaveSlot(call, name); };
   call.store.PutSave(
       member.idx, {slot("userInfoData"), slot("iSlimeData"), slot("iBuildingData"), slot("iActivityData")});
@@ -138,6 +150,11 @@ std::string Answer(const ServerContext& context, const Parameters& parameters) {
   } catch (const Refusal& refusal) {
     reply.item.resultCode = refusal.Code();
     reply.item.resultMsg = refusal.what();
+    if constexpr (requires { reply.item.lastRequestNumber; }) {
+      if (const auto* late = dynamic_cast<const OutOfOrder*>(&refusal)) {
+        reply.item.lastRequestNumber = std::to_string(late->LastRequest());
+      }
+    }
   }
   if constexpr (requires { reply.item.serverDesc; }) reply.item.serverDesc = context.options.maintenanceText;
   reply.item.serverTime = Call::ServerTime(context.clock.UtcNow()).ToString();

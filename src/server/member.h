@@ -24,8 +24,11 @@ struct Ledger {
   Table<DateTime> freeCashTime;
   // By package key.
   Table<DailyCash> dailyCash;
+  // The number of the last numbered request that was carried out (kRequestNumberField). A ledger stored
+  // before requests were numbered reads as 0.
+  std::int64_t lastRequest = 0;
 
-  JSON_RECORD("Ledger", freeCashTime, dailyCash)
+  JSON_RECORD("Ledger", freeCashTime, dailyCash, lastRequest)
 };
 
 struct Member {

@@ -66,4 +66,12 @@ int Parameters::Integer(std::string_view name) const {
   return *number;
 }
 
+std::optional<std::int64_t> Parameters::RequestNumber() const {
+  const auto found = values.find(kRequestNumberField);
+  if (found == values.end()) return std::nullopt;
+  const std::optional<std::int64_t> number = ParseRequestNumber(found->second);
+  if (!number) throw Malformed(kRequestNumberField);
+  return number;
+}
+
 }  // namespace pluvenna

@@ -1,6 +1,7 @@
 // Ends a request with a result code other than success, and undoes whatever the request has changed.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +18,20 @@ class Refusal : public std::runtime_error {
 
  private:
   const char* code;
+};
+
+// For a numbered request that has come late or again: a later one, or this very one, has been carried out.
+// The reply states the last number, so that a game that has fallen behind can go on past it.
+class OutOfOrder : public Refusal {
+ public:
+  explicit OutOfOrder(std::int64_t lastRequest)
+      : Refusal(ServerError::CHEATING_DOUBT, "This request or a later one has been carried out already"),
+        lastRequest(lastRequest) {}
+
+  std::int64_t LastRequest() const { return lastRequest; }
+
+ private:
+  std::int64_t lastRequest;
 };
 
 // For what an honest client never gets wrong.
