@@ -38,17 +38,14 @@ void GameManager::SettleClaim(std::string_view action, int index, ReplyStatus st
   std::vector<ClaimData>& claims = mUserInfoData.claimInDoubt;
   const auto claim = std::find_if(claims.begin(), claims.end(), Names(action, index, true));
   if (claim == claims.end()) return;
-  SecurityManager& security = *SecurityManager::Instance;
-  if (status == ReplyStatus::Success && !security.AccountInDoubt()) {
+  if (status == ReplyStatus::Success) {
     claims.erase(claim);
     return;
   }
-  // A payment whose account was not taken, as a newer one was in hand, waits for an account that shows it.
-  claim->asking = false;
-  if (status == ReplyStatus::Success) return;
   // A lost reply may come after the server has paid. A refusal proves only that this request paid nothing:
   // it may answer a copy of one that the server has already paid, as an intermediary sends.
-  security.DoubtAccount();
+  claim->asking = false;
+  SecurityManager::Instance->DoubtAccount();
   AskForAccount({});
 }
 

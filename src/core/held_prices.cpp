@@ -87,15 +87,15 @@ void GameManager::SettleHeldPrice(int key, ReplyStatus status) {
       std::find_if(holds.begin(), holds.end(), [key](const auto& each) { return each.key == key; });
   if (held == holds.end()) return;
   // A refusal brings no account, and may refuse a copy of a request that the server has already sold, as an
-  // intermediary sends on a poor connection: the purchase asks for the account (RequestPurchase). A sale
-  // whose account was not taken, as a newer one was in hand, waits for an account asked for after it too.
+  // intermediary sends on a poor connection: the purchase asks for the account (RequestPurchase).
   SecurityManager& security = *SecurityManager::Instance;
-  if (status != ReplyStatus::Success || security.AccountInDoubt()) {
+  if (status != ReplyStatus::Success) {
     held->asking = false;
-    if (status != ReplyStatus::Success) security.DoubtAccount();
+    security.DoubtAccount();
     return;
   }
-  // The server sells the step above the level that it holds, which the row may not have shown.
+  // The account in hand shows the sale: it came with it, or with a later request, which the server carried
+  // out after it. The server sells the step above the level that it holds, which the row may not have shown.
   const std::optional<int> level = SoldLevel(*held, security.mSecurityData);
   if (level && *level - 1 >= held->level) return PayFor(held - holds.begin(), *level - 1);
   GiveBack(held - holds.begin());

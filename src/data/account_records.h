@@ -49,9 +49,12 @@ struct GameInfoData {
   bool guest = false;
   // Set by every reply, and advanced by the island's main loop in between.
   DateTime serverTime;
+  // The number of the last request sent that changes what the server keeps (kRequestNumberField): stored
+  // before the request leaves, so that numbers go on rising across launches. 0 before the first.
+  std::int64_t requestNumber = 0;
 
   JSON_RECORD("GameInfoData", serverCheck, saveTime, memberIdx, memberId, guestId, nickname, postCount,
-              awayTime, securityData, languageData, guest, serverTime)
+              awayTime, securityData, languageData, guest, serverTime, requestNumber)
 };
 
 // One picture slot of the photo book.

@@ -5,6 +5,8 @@
 
 #include "base/log.h"
 #include "base/user_error.h"
+#include "data/constants.h"
+#include "data/field_check.h"
 
 namespace pluvenna::SaveExtension {
 namespace {
@@ -25,6 +27,9 @@ struct TextSet {
 GameInfoData ReadGameInfo(const ISaveData& texts) {
   std::optional<GameInfoData> record = Load<GameInfoData>(texts.data.at(DATA::GAME_INFO).data);
   if (!record) throw JsonError("the record is missing");
+  if (record->requestNumber < 0 || record->requestNumber > kLargestRequestNumber) {
+    Reject("requestNumber", fmt::format("must be from 0 to {}", kLargestRequestNumber));
+  }
   return std::move(*record);
 }
 

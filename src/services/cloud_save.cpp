@@ -104,11 +104,13 @@ void GameManager::GameSave(std::function<void(bool)> callback) {
                         {"iBuildingData", slots.at(DATA::BUILDING).data},
                         {"iActivityData", slots.at(DATA::ACTIVITY).data}};
   mServerLoadingUi->Show();
-  AskServer<SaveInfoData>(PostFormRequest(GetServerUrl(ServerData::GAME_SAVE), form),
-                          Owned(*this, [this, callback](const ServerReply<SaveInfoData>& reply) {
-                            if (reply.Succeeded()) LogWithoutCredential(reply.data);
-                            mServerLoadingUi->Hide(kOverlaySeconds, callback, Accept(reply));
-                          }));
+  // In order with the actions: a late copy must not replace a newer cloud save.
+  SecurityManager::Instance->AskInOrder<SaveInfoData>(
+      PostFormRequest(GetServerUrl(ServerData::GAME_SAVE), form),
+      Owned(*this, [this, callback](const ServerReply<SaveInfoData>& reply) {
+        if (reply.Succeeded()) LogWithoutCredential(reply.data);
+        mServerLoadingUi->Hide(kOverlaySeconds, callback, Accept(reply));
+      }));
 }
 
 void GameManager::GameLoad(std::function<void(bool)> callback) {

@@ -155,11 +155,54 @@ void SecurityManager::ServerReq(Action action, Completion completion) {
       fmt::format("{}{}&index={}&cashCount={}", ServerData::Address(ServerData::GAME_PROCESS),
                   DefaultParameter(action.process, action.name), action.index, action.cashCount);
   const HttpFields form = action.body ? HttpFields{{"requestData", *action.body}} : HttpFields();
-  AskServer<ProcessInfoData>(
+  AskInOrder<ProcessInfoData>(
       PostFormRequest(url, form),
       Owned(*this,
             [this, request, action = std::move(action), completion = std::move(completion)](
                 const ServerReply<ProcessInfoData>& reply) { Result(action, request, reply, completion); }));
+}
+
+template <class Data>
+void SecurityManager::AskInOrder(HttpRequest request,
+                                 std::function<void(const ServerReply<Data>&)> completion) {
+  auto ended = [this, completion = std::move(completion)](const ServerReply<Data>& reply) {
+    if (reply.status == ReplyStatus::Success || reply.status == ReplyStatus::Refused) {
+      FollowServerNumber(reply.data.item.lastRequestNumber);
+    }
+    completion(reply);
+    sendingInOrder = false;
+    SendNextInOrder();
+  };
+  waitingInOrder.push_back([this, request = std::move(request), ended = std::move(ended)]() mutable {
+    request.url += fmt::format("&{}={}", kRequestNumberField, TakeRequestNumber());
+    AskServer<Data>(std::move(request), Owned(*this, std::move(ended)));
+  });
+  SendNextInOrder();
+}
+
+template void SecurityManager::AskInOrder(HttpRequest,
+                                          std::function<void(const ServerReply<ProcessInfoData>&)>);
+template void SecurityManager::AskInOrder(HttpRequest, std::function<void(const ServerReply<SaveInfoData>&)>);
+
+// A completion may send again: its request waits for this call, made once the completion has run.
+void SecurityManager::SendNextInOrder() {
+  if (sendingInOrder || waitingInOrder.empty()) return;
+  sendingInOrder = true;
+  const std::function<void()> send = std::move(waitingInOrder.front());
+  waitingInOrder.pop_front();
+  send();
+}
+
+std::int64_t SecurityManager::TakeRequestNumber() {
+  mGameInfoData.requestNumber = std::max<std::int64_t>(mGameInfoData.requestNumber, 0) + 1;
+  // Stored first: a game that dies before the reply numbers its next request above this one.
+  SaveGameInfo();
+  return mGameInfoData.requestNumber;
+}
+
+void SecurityManager::FollowServerNumber(std::string_view lastRequestNumber) {
+  const std::optional<std::int64_t> last = ParseRequestNumber(lastRequestNumber);
+  if (last && *last > mGameInfoData.requestNumber) mGameInfoData.requestNumber = *last;
 }
 
 void SecurityManager::Result(const Action& action, int request, const ServerReply<ProcessInfoData>& reply,
@@ -202,6 +245,7 @@ bool SecurityManager::AcceptMember(const MemberInfoItem& item, DateTime serverTi
     Table<LanguageData> translations = ReadTranslations(item.LanguageData);
     AcceptAccount(item, serverTime, request);
     mGameInfoData.languageData = std::move(translations);
+    FollowServerNumber(item.lastRequestNumber);
     return true;
   } catch (const JsonError& error) {
     LogWarning("The member record cannot be read ({})", error.what());
@@ -209,21 +253,16 @@ bool SecurityManager::AcceptMember(const MemberInfoItem& item, DateTime serverTi
   }
 }
 
-// Throws a JsonError, before it has changed anything, when the item cannot be read. Replies land in any
-// order: one to a request older than the one that brought the account in hand most often shows the server as
-// it was before that, and changes nothing of the account. The server may also have answered it last, and
-// then the account in hand lacks what it did: when the two differ, only an account asked for after both
-// settles what waits for it.
+// Throws a JsonError, before it has changed anything, when the item cannot be read. A reply to a request
+// older than the one that brought the account in hand shows the server as it was before that one, which it
+// carried out later, and changes nothing of the account.
 template <class Item>
 void SecurityManager::AcceptAccount(const Item& item, DateTime serverTime, int request) {
   const std::optional<int> postCount = ParseNumber(item.postCount);
   if (!postCount) throw JsonError("the mail count is not a number");
   SecurityData account = ReadSecurityData(item.securityData);
   mGameInfoData.serverCheck = true;
-  if (request < accountRequest) {
-    if (item.securityData != mGameInfoData.securityData) DoubtAccount();
-    return;
-  }
+  if (request < accountRequest) return;
   mSecurityData = std::move(account);
   const bool endsDoubt = AccountInDoubt() && SentAfterDoubt(request);
   accountRequest = request;

@@ -2,6 +2,8 @@
 // state. One lives for the whole run of the application.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 #include "data/account_records.h"
 #include "data/constants.h"
 #include "engine/scene/single.h"
+#include "platform/http.h"
 
 namespace pluvenna {
 
@@ -47,10 +50,18 @@ class SecurityManager : public Component, public Single<SecurityManager> {
   void Request(std::string_view process, std::string_view action, int index, int cashCount, std::string data,
                StatusCallback callback);
 
-  // Requests whose replies bring the account are numbered from 1 in the order in which they are sent, and
-  // the account in hand knows the number of the one that brought it. Their replies may land in any order:
-  // an account older than the one in hand is not taken. Only a request sent after a reply was lost can show
-  // what that reply did.
+  // Sends a request that changes what the server keeps once every such request sent before it has ended,
+  // with the next of the numbers that go on rising across launches (GameInfoData::requestNumber). The server
+  // carries out each number once, and none below one that it has carried out: so it sees these requests in
+  // the order of their sending, and a copy, or one that reaches it after a later one, changes nothing. The
+  // completion is AskServer's.
+  template <class Data>
+  void AskInOrder(HttpRequest request, std::function<void(const ServerReply<Data>&)> completion);
+
+  // Requests whose replies bring the account are also numbered from 1 in this run, in the order in which
+  // they are sent, and the account in hand knows the number of the one that brought it. With the server's
+  // order, an account brought by a later request shows all that earlier ones did; one brought by an earlier
+  // request is not taken. Only a request sent after a reply was lost can show what that reply did.
   int NumberRequest() { return ++requestsSent; }
   // The number that the next request will take.
   int NextRequest() const { return requestsSent + 1; }
@@ -118,12 +129,20 @@ class SecurityManager : public Component, public Single<SecurityManager> {
   template <class Item>
   void AcceptAccount(const Item& item, DateTime serverTime, int request);
   void DropStaleDailyEvents() const;
+  void SendNextInOrder();
+  std::int64_t TakeRequestNumber();
+  // Numbers this game's next requests above the last one that the server states that it carried out, as
+  // after a relaunch from an older copy of the data folder, or on another device.
+  void FollowServerNumber(std::string_view lastRequestNumber);
 
   int requestsSent = 0;
   // The request whose reply brought the account in hand: 0 for one stored by an earlier run.
   int accountRequest = 0;
   // The last request sent when the account was doubted, if it has been.
   std::optional<int> doubtedAfter;
+  // Requests sent with AskInOrder that wait for the one under way to end.
+  std::deque<std::function<void()>> waitingInOrder;
+  bool sendingInOrder = false;
 };
 
 }  // namespace pluvenna

@@ -85,10 +85,13 @@ TEST(RecordTexts, AMantissaKeepsItsScaleAndIsQuotedWhenADoubleWouldSpoilIt) {
 }
 
 TEST(RecordTexts, SignIn) {
-  ExpectText(GameInfoData{.nickname = "섬"},
+  ExpectText(GameInfoData{.nickname = "섬", .requestNumber = 9007199254740992},
              R"({"K":"GameInfoData, Pluvenna","serverCheck":false,"saveTime":null,"memberIdx":null,)"
              R"("memberId":null,"guestId":null,"nickname":"\uC12C","postCount":0,"awayTime":0,)"
-             R"("securityData":null,"languageData":null,"guest":false,"serverTime":"0001-01-01T00:00:00"})");
+             R"("securityData":null,"languageData":null,"guest":false,"serverTime":"0001-01-01T00:00:00",)"
+             R"("requestNumber":9007199254740992})");
+  // Stored before requests were numbered.
+  EXPECT_EQ(GetData<GameInfoData>("K", R"({"K":"GameInfoData, Pluvenna","nickname":"a"})")->requestNumber, 0);
 }
 
 TEST(RecordTexts, Account) {

@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "base/text_format.h"
 #include "base/user_error.h"
 #include "engine/scene/engine.h"
 #include "holders/save_extension.h"
@@ -184,6 +185,21 @@ TEST_F(Saving, AGuestsIdentitySurvivesDamageFromItsFirstSaveOn) {
   settings.SetString(DATA::GAME_INFO, settings.GetString(DATA::GAME_INFO) + "}");
   EXPECT_EQ(SaveExtension::LoadGameInfo(settings).value().guestId, "secret");
   EXPECT_THAT(log.Text(), testing::Not(HasSubstr("secret")));
+}
+
+// A request number that is not one the game could have sent would number the next request wrongly.
+TEST_F(Saving, ARequestNumberThatCannotBeTrustedFallsBackToTheLastGoodRecord) {
+  SaveExtension::SaveGameInfo(settings, {.requestNumber = 41});
+  const std::string good = settings.GetString(DATA::GAME_INFO);
+  ASSERT_THAT(good, HasSubstr("\"requestNumber\":41"));
+  for (const char* damaged : {"-1", "9007199254740993", "99999999999999999999", "4.5", "\"41\"", "null"}) {
+    SCOPED_TRACE(damaged);
+    settings.SetString(DATA::GAME_INFO, Replaced(good, "41", damaged));
+    EXPECT_EQ(SaveExtension::LoadGameInfo(settings).value().requestNumber, 41);
+    EXPECT_THAT(log.Text(), HasSubstr("requestNumber"));
+  }
+  settings.SetString(DATA::GAME_INFO, Replaced(good, "41", "9007199254740992"));
+  EXPECT_EQ(SaveExtension::LoadGameInfo(settings).value().requestNumber, 9007199254740992);
 }
 
 // Saves as fast as it can, and writes a byte to `ready` once its first save is done.

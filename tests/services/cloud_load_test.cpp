@@ -18,24 +18,6 @@
 namespace pluvenna {
 namespace {
 
-constexpr const char* kCloudSave = R"(until node settingButton 5
-tap node settingButton
-until node cloudSaveButton 2
-tap node cloudSaveButton
-until "데이터 저장에 성공했습니다." 3
-tap node noticePop/okButton
-until node settingPop/closeButton 2
-tap node settingPop/closeButton
-wait 1)";
-
-constexpr const char* kCloudLoad = R"(until node settingButton 5
-tap node settingButton
-until node cloudLoadButton 2
-tap node cloudLoadButton
-until "불러오기 하시겠습니까?" 2
-tap node gameSaveLoadPop/confirmButton
-until "50 %" 8)";
-
 GameManager& Game() { return *GameManager::Instance; }
 
 // Loses the account that the island asks for that many times. While something waits for it, the island asks

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "core/game_manager.h"
-#include "engine/ui/button.h"
 #include "holders/data_manager.h"
+#include "platform/stored_settings.h"
 #include "player/play_steps.h"
 #include "player/player.h"
 #include "protocol/server_data.h"
-#include "screens/menu/purchase_pop.h"
 #include "screens/menu/skill_level_list.h"
 #include "screens/menu/skill_ui.h"
 #include "screens/menu/upgrade_level_list.h"
@@ -17,143 +18,311 @@
 #include "screens/rewards/arch_ui.h"
 #include "server/game_server.h"
 #include "services/security_manager.h"
-#include "shell/main_ui.h"
+#include "services/server_request.h"
 #include "shell/notice_pop.h"
-#include "shell/vell_text.h"
 #include "support/faulty_proxy.h"
 
 namespace pluvenna {
 namespace {
 
-const SecurityData& Account() { return SecurityManager::Instance->mSecurityData; }
+using namespace std::chrono_literals;
+using Fault = FaultyProxy::Fault;
 
-// With the requests no longer in lockstep, their replies take real time to land: the frames wait for them.
-bool LandsSoon(Player& player, const std::function<bool()>& condition) {
-  for (int frame = 0; frame < 3000; ++frame) {
+GameManager& Game() { return *GameManager::Instance; }
+const SecurityData& Account() { return SecurityManager::Instance->mSecurityData; }
+const Cost& Hearts() { return Game().mUserInfoData.heart; }
+
+constexpr const char* kAccountRequest = "processType=achieve&actionType=request";
+constexpr int kUpgrade = 2;
+constexpr int kAchievement = 3;
+
+// What a player presses: the heart present's upgrade, whose first step is for hearts, or the claim of an
+// achievement that is ready.
+struct Press {
+  const char* name;
+  // Holds the press's request.
+  const char* match;
+  std::function<void()> press;
+};
+
+const Press kUpgradePress{"the upgrade for hearts", "actionType=upgrade&index=2",
+                          [] { Game().mSkillUi->mUpgradeList[kUpgrade]->Click(); }};
+const Press kClaimPress{
+    "the claim", "processType=achieve&actionType=reward", [] {
+      Game().mArchUi->parent[ArchUi::kTotalTab]->GetAllInChildren<ArchList>().at(kAchievement)->Click();
+    }};
+
+// Frames in real time, for replies out of lockstep need it to land, until the condition holds or a few
+// seconds pass.
+bool RealTimeUntil(Player& player, const std::function<bool()>& condition, int frames = 3000) {
+  for (int frame = 0; frame < frames; ++frame) {
     if (condition()) return true;
     player.Frame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(1ms);
   }
-  return false;
+  return condition();
 }
 
-// A request sent before a purchase of a skill's level for gems is answered by the server first, and its
-// reply held back until the account after the sale has come: by the purchase's own reply, or by the one
-// that the island asks for after that reply met an HTTP error. The late reply is a success for its
-// requester, and changes nothing of the account in hand: the level, the gems and the row stay as the sale
-// left them. As the two accounts differ, the island asks for one again, which ends the doubt.
-TEST(ReplyOrder, AnAccountOlderThanTheOneInHandChangesNothing) {
-  for (const bool saleLost : {false, true}) {
-    SCOPED_TRACE(saleLost ? "the sale's reply lost, the account asked for after it" : "the sale's reply");
-    Player player({.startOnIsland = true, .fixture = "colony"});
-    GameManager& game = *GameManager::Instance;
-    game.mSlimeParent->SetActive(false);
-    FaultyProxy proxy(ServerData::URL);
+// A game on the island whose replies run out of lockstep, through a proxy, with the upgrade and the
+// achievements screen at hand. The upgrade's price is in hand twice.
+struct Island {
+  Island() {
+    Game().mSlimeParent->SetActive(false);
     ServerData::URL = proxy.Url();
-    player.GetGame().server->EditAccount(game.mUserInfoData.index,
-                                         [](SecurityData& stored) { stored.skillLevel[0] = 1; });
-    player.SignIn();
-    player.Play(ToMenuTab("skillTab"));
-    const int cash = Account().cash;
-    // Replies may now land in any order.
-    player.GetGame().platform.http.SetLockstep(false);
-
-    proxy.Spoil("processType=achieve&actionType=request", FaultyProxy::Fault::ReplyHeld);
-    std::optional<bool> lateSuccess;
-    SecurityManager::Instance->Request(ProcessType::ACHIEVE, ActionType::REQUEST, 0, 0,
-                                       [&](bool success) { lateSuccess = success; });
-    ASSERT_TRUE(LandsSoon(player, [&] { return proxy.Holding() == 1; }));
-
-    if (saleLost) proxy.Spoil("actionType=skillUpgrade&index=0", FaultyProxy::Fault::ErrorAfter);
-    SkillLevelList& row = *game.mSkillUi->mOrderList[0];
-    row.buttonObj->clicked();
-    ASSERT_TRUE(game.mSkillLevelupPop->isShow);
-    game.mSkillLevelupPop->Click();
-    ASSERT_TRUE(LandsSoon(player, [] { return Account().skillLevel[0] == 2; }));
-    player.Wait(0.5f);
-    game.mNoticePop->Hide();
-    const int paid = cash - Account().cash;
-    EXPECT_GT(paid, 0);
-    EXPECT_FALSE(SecurityManager::Instance->AccountInDoubt());
-
-    proxy.Release();
-    ASSERT_TRUE(LandsSoon(player, [&] { return lateSuccess.has_value(); }));
-    EXPECT_TRUE(*lateSuccess);
-    bool wentBack = false;
-    const auto doubtEnds = [&] {
-      wentBack |= Account().skillLevel[0] != 2 || Account().cash != cash - paid;
-      return !SecurityManager::Instance->AccountInDoubt();
-    };
-    ASSERT_TRUE(LandsSoon(player, doubtEnds));
-    EXPECT_FALSE(wentBack);
-    game.mSkillUi->Refresh();
-    EXPECT_TRUE(row.title->GetText().starts_with("LV.2 ")) << row.title->GetText();
-    EXPECT_EQ(game.mMainUi->cashCount->GetText(), Format("{0:#,##0}", cash - paid));
-  }
-}
-
-// A purchase for hearts, and a claim of an achievement, whose requests reach the server after a later request
-// for the account has been answered. The reply of the sale or the payment lands last, older than the
-// account in hand, which lacks what it did: the hearts stay held, and the claim in doubt, until an account
-// that the island asks for after it shows the level sold or paid.
-TEST(ReplyOrder, WhatTheServerDidLastWaitsForAnAccountAskedForAfterIt) {
-  for (const bool claim : {false, true}) {
-    SCOPED_TRACE(claim ? "a claim" : "a purchase for hearts");
-    Player player({.startOnIsland = true, .fixture = claim ? "rich" : "colony"});
-    GameManager& game = *GameManager::Instance;
-    game.mSlimeParent->SetActive(false);
-    FaultyProxy proxy(ServerData::URL);
-    ServerData::URL = proxy.Url();
-    UpgradeBlanceData& upgrade = DataManager::Instance->mUpgradeBlanceData[2];
+    UpgradeBlanceData& upgrade = DataManager::Instance->mUpgradeBlanceData[kUpgrade];
     upgrade.condition.clear();
-    const Cost price = upgrade.skill[0].goodsCount;
-    game.mUserInfoData.heart = price * 2.0;
-    const auto row = [&] {
-      return game.mArchUi->parent[ArchUi::kTotalTab]->GetAllInChildren<ArchList>().at(3);
-    };
-    if (claim) {
-      player.Play("until node archButton 5\ntap node archButton\nwait 1");
-    } else {
-      player.Play(ToMenuTab("skillTab"));
-    }
-    player.GetGame().platform.http.SetLockstep(false);
-
-    proxy.Spoil(claim ? "processType=achieve&actionType=reward" : "actionType=upgrade&index=2",
-                FaultyProxy::Fault::RequestHeld);
-    if (claim) {
-      row()->Click();
-    } else {
-      game.mSkillUi->mUpgradeList[2]->Click();
-    }
-    ASSERT_TRUE(LandsSoon(player, [&] { return proxy.Holding() == 1; }));
-    bool answered = false;
-    SecurityManager::Instance->Request(ProcessType::ACHIEVE, ActionType::REQUEST, 0, 0,
-                                       [&](bool) { answered = true; });
-    ASSERT_TRUE(LandsSoon(player, [&] { return answered; }));
-    proxy.Release();
-    const auto lastLanded = [&] {
-      return proxy.Holding() == 0 && SecurityManager::Instance->AccountInDoubt();
-    };
-    ASSERT_TRUE(LandsSoon(player, lastLanded));
-    player.Wait(0.5f);
-    if (claim) {
-      EXPECT_TRUE(game.ClaimInDoubt(ActionType::REWARD, 3)) << "It cannot be made again";
-    } else {
-      EXPECT_TRUE(game.HoldsHearts());
-      EXPECT_EQ(game.mUserInfoData.heart, price);
-    }
-
-    ASSERT_TRUE(LandsSoon(player, [] { return !SecurityManager::Instance->AccountInDoubt(); }));
-    player.Wait(0.5f);
-    EXPECT_TRUE(game.mUserInfoData.claimInDoubt.empty());
-    EXPECT_FALSE(game.HoldsHearts());
-    if (claim) {
-      EXPECT_EQ(Account().achieve.at("3"), 1);
-    } else {
-      EXPECT_EQ(Account().upgradeLevel[2], 1);
-      EXPECT_EQ(game.mUserInfoData.heart, price) << "Kept, as the server sold the level";
-    }
+    price = upgrade.skill[0].goodsCount;
+    Game().mUserInfoData.heart = price * 2.0;
+    player.Play(ToMenuTab("skillTab"));
+    player.Play("until node archButton 5\ntap node archButton\nwait 1");
+    heartsAtStart = Hearts();
+    Http().SetLockstep(false);
   }
+
+  HttpClient& Http() { return player.GetGame().platform.http; }
+
+  bool Until(const std::function<bool()>& condition, int frames = 3000) {
+    return RealTimeUntil(player, condition, frames);
+  }
+
+  // What the proxy holds goes on, and every reply that it brings lands in one frame, in the order of sending.
+  void ReleaseIntoOneFrame() {
+    Http().SetNetwork(NetworkState::Hold);
+    proxy.Release();
+    std::this_thread::sleep_for(200ms);
+    Http().WaitUntilLanded();
+    Http().SetNetwork(NetworkState::On);
+    player.Frame();
+  }
+
+  SecurityData ServerAccount() {
+    SecurityData account;
+    player.GetGame().server->EditAccount(Game().mUserInfoData.index,
+                                         [&](const SecurityData& stored) { account = stored; });
+    return account;
+  }
+
+  // Lets whatever is held go on, and waits until nothing waits for the account, with no press: the island
+  // asks for it by itself. Then the island shows what the server holds, and each step was paid once.
+  void ExpectWhatTheServerHolds() {
+    const auto settled = [&] {
+      proxy.Release();
+      return Http().InFlight() == 0 && proxy.Holding() == 0 && Game().mUserInfoData.heldPrice.empty() &&
+             Game().mUserInfoData.claimInDoubt.empty() && !SecurityManager::Instance->AccountInDoubt();
+    };
+    ASSERT_TRUE(Until(settled));
+    // Anything late lands at the server meanwhile.
+    Until([] { return false; }, 300);
+    const SecurityData server = ServerAccount();
+    EXPECT_LE(server.upgradeLevel[kUpgrade], 1) << "One press sells one level";
+    EXPECT_LE(server.achieve.at(KeyOf(kAchievement)), 1) << "One claim is paid once";
+    EXPECT_EQ(Account().upgradeLevel[kUpgrade], server.upgradeLevel[kUpgrade]);
+    EXPECT_EQ(Account().achieve.at(KeyOf(kAchievement)), server.achieve.at(KeyOf(kAchievement)));
+    EXPECT_EQ(Account().cash, server.cash);
+    EXPECT_EQ(Hearts(), heartsAtStart - price * static_cast<double>(server.upgradeLevel[kUpgrade]));
+  }
+
+  Player player{{.startOnIsland = true, .fixture = "rich"}};
+  FaultyProxy proxy{ServerData::URL};
+  Cost price;
+  Cost heartsAtStart;
+};
+
+// The upgrade's request is slow to reach the server. Meanwhile a claim meets an HTTP error before the
+// server, and the island asks for the account, which the server answers before the upgrade arrives. Then
+// the server sells, and both replies land in one frame: the account that came last by its number must not
+// give the hearts of the sale back.
+TEST(ReplyOrder, ASaleThatReachesTheServerAfterALaterAccountIsPaidOnce) {
+  Island island;
+  island.proxy.Spoil(kUpgradePress.match, Fault::RequestHeld);
+  kUpgradePress.press();
+  ASSERT_TRUE(island.Until([&] { return island.proxy.Holding() == 1; }));
+  island.proxy.Spoil(kClaimPress.match, Fault::ErrorBefore);
+  island.proxy.Spoil("processType=request", Fault::ReplyHeld);
+  kClaimPress.press();
+  island.Until([&] { return island.proxy.Holding() == 2; }, 300);
+  island.ReleaseIntoOneFrame();
+  island.ExpectWhatTheServerHolds();
+}
+
+// A press whose request reaches the server after a request for the account that the game sent after it,
+// as the achievements button sends, and whose reply lands first.
+TEST(ReplyOrder, APressThatReachesTheServerAfterALaterRequestIsShownAsTheServerHoldsIt) {
+  for (const Press& press : {kUpgradePress, kClaimPress}) {
+    SCOPED_TRACE(press.name);
+    Island island;
+    island.proxy.Spoil(press.match, Fault::RequestHeld);
+    press.press();
+    ASSERT_TRUE(island.Until([&] { return island.proxy.Holding() == 1; }));
+    island.proxy.Spoil(kAccountRequest, Fault::ReplyHeld);
+    SecurityManager::Instance->Request(ProcessType::ACHIEVE, ActionType::REQUEST, 0, 0, [](bool) {});
+    island.Until([&] { return island.proxy.Holding() == 2; }, 300);
+    island.ReleaseIntoOneFrame();
+    island.ExpectWhatTheServerHolds();
+  }
+}
+
+// A press whose reply the game gave up on, which took it offline, reaches the server after the account that
+// the way back online asked for: that account gave the hearts back, or ended the claim's doubt.
+TEST(ReplyOrder, APressThatTheGameGaveUpOnChangesNothingWhenItArrivesLate) {
+  for (const Press& press : {kUpgradePress, kClaimPress}) {
+    SCOPED_TRACE(press.name);
+    Island island;
+    island.Http().LimitTimeouts(300ms);
+    island.proxy.Spoil(press.match, Fault::RequestHeld);
+    press.press();
+    ASSERT_TRUE(island.Until([] { return !GameManager::Online(); }));
+    Game().mNoticePop->Hide();
+    std::optional<bool> online;
+    Game().ServerConnCheckLoading([&](bool back) { online = back; });
+    ASSERT_TRUE(island.Until([&] { return online.has_value(); }));
+    ASSERT_TRUE(*online);
+    ASSERT_TRUE(island.Until([] { return !Game().AwaitsAccount(); }));
+    ASSERT_EQ(island.proxy.Holding(), 1u);
+    island.proxy.Release();
+    island.ExpectWhatTheServerHolds();
+    island.Http().LimitTimeouts({});
+  }
+}
+
+// An intermediary delivers the press's request twice.
+TEST(ReplyOrder, APressDeliveredTwiceIsCarriedOutOnce) {
+  for (const Press& press : {kUpgradePress, kClaimPress}) {
+    SCOPED_TRACE(press.name);
+    Island island;
+    island.proxy.Spoil(press.match, Fault::SentTwice);
+    press.press();
+    island.ExpectWhatTheServerHolds();
+    const SecurityData server = island.ServerAccount();
+    EXPECT_EQ(server.upgradeLevel[kUpgrade] + server.achieve.at(KeyOf(kAchievement)), 1);
+  }
+}
+
+// On a sound connection, presses that change the account go to the server one after another, whatever
+// else is under way: none is refused for its order. A request before them whose reply is slow holds them
+// back, and the account never goes back.
+TEST(ReplyOrder, OnASoundConnectionEveryPressIsCarriedOut) {
+  {
+    SCOPED_TRACE("two presses in one frame, beside the island's own asking");
+    Island island;
+    SecurityManager::Instance->DoubtAccount();
+    Game().AskForAccount({});
+    kUpgradePress.press();
+    kClaimPress.press();
+    island.ExpectWhatTheServerHolds();
+    EXPECT_EQ(Account().upgradeLevel[kUpgrade], 1);
+    EXPECT_EQ(Account().achieve.at(KeyOf(kAchievement)), 1);
+  }
+  {
+    SCOPED_TRACE("a press while a request's reply is slow");
+    Island island;
+    island.proxy.Spoil(kAccountRequest, Fault::ReplyHeld);
+    std::optional<bool> answered;
+    SecurityManager::Instance->Request(ProcessType::ACHIEVE, ActionType::REQUEST, 0, 0,
+                                       [&](bool success) { answered = success; });
+    ASSERT_TRUE(island.Until([&] { return island.proxy.Holding() == 1; }));
+    kUpgradePress.press();
+    island.Until([] { return false; }, 300);
+    EXPECT_EQ(island.ServerAccount().upgradeLevel[kUpgrade], 0) << "It waits for the one before it";
+    bool wentBack = false;
+    const bool sold = island.Until([&] {
+      island.proxy.Release();
+      wentBack |= answered && Account().upgradeLevel[kUpgrade] == 0 && Game().mUserInfoData.heldPrice.empty();
+      return Account().upgradeLevel[kUpgrade] == 1;
+    });
+    ASSERT_TRUE(sold);
+    EXPECT_TRUE(*answered);
+    EXPECT_FALSE(wentBack);
+    island.ExpectWhatTheServerHolds();
+  }
+}
+
+int ServerSkillLevel(Player& player) {
+  int level = -1;
+  player.GetGame().server->EditAccount(Game().mUserInfoData.index,
+                                       [&](const SecurityData& stored) { level = stored.skillLevel[0]; });
+  return level;
+}
+
+// Buys the next level of the first skill by a request of its own, at the server's price, and tells how the
+// server answered.
+ReplyStatus BuyASkillLevel(Player& player) {
+  const int level = ServerSkillLevel(player);
+  const int cash = DataManager::Instance->mSkillBalanceData[0].skill.at(level).cashCount;
+  std::optional<ReplyStatus> answer;
+  SecurityManager::Instance->Request(
+      ProcessType::SKILL, ActionType::SKILL_UPGRADE, 0, cash,
+      SecurityManager::StatusCallback([&](ReplyStatus status) { answer = status; }));
+  if (!player.WaitUntil([&] { return answer.has_value(); }, 5)) throw PlayError("no answer");
+  player.Wait(0.5f);
+  return *answer;
+}
+
+void ComeOnline(Player& player) {
+  player.SetNetwork(NetworkState::On);
+  std::optional<bool> online;
+  Game().ServerConnCheckLoading([&](bool back) { online = back; });
+  if (!player.WaitUntil([&] { return online.has_value(); }, 5) || !*online) throw PlayError("still offline");
+}
+
+// Request numbers go on rising across a relaunch, a kill between a press and its reply, an offline launch
+// that comes online and the restart of a cloud load: after each, a purchase is carried out at once. A data
+// folder put back to an earlier copy of itself numbers from behind the server: an online launch goes past
+// the server's number with the sign-in, an offline one after at most one refusal.
+TEST(ReplyOrder, AfterEveryRestartTheNextPurchaseIsCarriedOut) {
+  Player player({.startOnIsland = true, .fixture = "rich"});
+  Game().mSlimeParent->SetActive(false);
+  const auto expectSold = [&](const char* after) {
+    SCOPED_TRACE(after);
+    const int level = ServerSkillLevel(player);
+    EXPECT_EQ(BuyASkillLevel(player), ReplyStatus::Success);
+    EXPECT_EQ(ServerSkillLevel(player), level + 1);
+    EXPECT_EQ(Account().skillLevel[0], level + 1);
+  };
+  expectSold("the first launch");
+  std::string earlierCopy;
+  player.Relaunch([&](StoredSettings& settings) { earlierCopy = settings.GetString(DATA::GAME_INFO); });
+  expectSold("a relaunch");
+
+  {
+    FaultyProxy proxy(ServerData::URL);
+    ServerData::URL = proxy.Url();
+    player.GetGame().platform.http.SetLockstep(false);
+    proxy.Spoil("actionType=skillUpgrade", FaultyProxy::Fault::ReplyHeld);
+    const int level = ServerSkillLevel(player);
+    SecurityManager::Instance->Request(ProcessType::SKILL, ActionType::SKILL_UPGRADE, 0,
+                                       DataManager::Instance->mSkillBalanceData[0].skill.at(level).cashCount,
+                                       [](bool) {});
+    ASSERT_TRUE(RealTimeUntil(player, [&] { return proxy.Holding() == 1; }));
+    ASSERT_EQ(ServerSkillLevel(player), level + 1) << "Sold, and the reply still to come";
+    // Killed now, the game leaves what it has stored, and nothing that a clean quit would store.
+    const std::string stored = player.GetGame().platform.settings.GetString(DATA::GAME_INFO);
+    player.SetNetwork(NetworkState::Off);
+    player.Relaunch([&](StoredSettings& settings) { settings.SetString(DATA::GAME_INFO, stored); });
+    proxy.Release();
+  }
+  ComeOnline(player);
+  expectSold("a kill before the reply, and an offline launch that came online");
+
+  player.Play(kCloudSave);
+  player.Play(kCloudLoad);
+  player.Play("until node settingButton 8\nwait 3");
+  expectSold("a cloud load");
+
+  const auto restore = [&](StoredSettings& settings) {
+    for (const char* copy : {"", ".good"})
+      settings.SetString(std::string(DATA::GAME_INFO) + copy, earlierCopy);
+  };
+  player.Relaunch(restore);
+  expectSold("an earlier copy of the data folder, launched online");
+  player.SetNetwork(NetworkState::Off);
+  player.Relaunch(restore);
+  ComeOnline(player);
+  const int level = ServerSkillLevel(player);
+  const ReplyStatus first = BuyASkillLevel(player);
+  EXPECT_EQ(first, ReplyStatus::Refused) << "Numbered from behind the server, with nothing to tell it";
+  expectSold("an earlier copy of the data folder, launched offline, after one refusal");
+  EXPECT_EQ(ServerSkillLevel(player), level + 1);
 }
 
 }  // namespace

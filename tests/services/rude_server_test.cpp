@@ -93,11 +93,13 @@ class RudeServerTest : public IslandTest {
     return outcomes;
   }
 
-  // All that a failed request must leave alone, in memory and as it is stored.
+  // All that a failed request must leave alone, in memory and as it is stored. A number that a request took
+  // stays taken, whatever came of it.
   std::string Belongings() {
     GameInfoData member = Member();
     member.serverCheck = false;
     member.serverTime = {};
+    member.requestNumber = 0;
     const Cost storedHearts = ReadSavedGame(SaveManager::Instance->mSaveData).user.heart;
     return ToJson(member) + ToJson(Account()) + User().heart.text() + storedHearts.text();
   }

@@ -134,7 +134,8 @@ TEST_F(SecurityManagerTest, SendsTheIdentityAndTheBodyEncoded) {
   EXPECT_EQ(stub.LastRequest(),
             fmt::format(
                 "POST /game_process.json?memberIdx=1&memberId=a%26b&nickname=%EC%8A%AC%20%3D&os=A&version={}"
-                "&processType=store&actionType=buy&index=3&cashCount=40 requestData=%7B%22x%22%3A1%7D",
+                "&processType=store&actionType=buy&index=3&cashCount=40&requestNumber=1 "
+                "requestData=%7B%22x%22%3A1%7D",
                 ApplicationVersion()));
 }
 
