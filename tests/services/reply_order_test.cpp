@@ -85,8 +85,17 @@ struct Island {
     return RealTimeUntil(player, condition, frames);
   }
 
-  // What the proxy holds goes on, and every reply that it brings lands in one frame, in the order of sending.
+  // The press, its request held back before it reaches the server.
+  void PressHeld(const Press& press) {
+    proxy.Spoil(press.match, Fault::RequestHeld);
+    press.press();
+  }
+
+  // A later request has a moment to be answered and its reply held too, unless it waits for the held one.
+  // Then what the proxy holds goes on, and every reply that it brings lands in one frame, in the order of
+  // sending.
   void ReleaseIntoOneFrame() {
+    Until([&] { return proxy.Holding() == 2; }, 300);
     Http().SetNetwork(NetworkState::Hold);
     proxy.Release();
     std::this_thread::sleep_for(200ms);
@@ -134,13 +143,11 @@ struct Island {
 // give the hearts of the sale back.
 TEST(ReplyOrder, ASaleThatReachesTheServerAfterALaterAccountIsPaidOnce) {
   Island island;
-  island.proxy.Spoil(kUpgradePress.match, Fault::RequestHeld);
-  kUpgradePress.press();
+  island.PressHeld(kUpgradePress);
   ASSERT_TRUE(island.Until([&] { return island.proxy.Holding() == 1; }));
   island.proxy.Spoil(kClaimPress.match, Fault::ErrorBefore);
   island.proxy.Spoil("processType=request", Fault::ReplyHeld);
   kClaimPress.press();
-  island.Until([&] { return island.proxy.Holding() == 2; }, 300);
   island.ReleaseIntoOneFrame();
   island.ExpectWhatTheServerHolds();
 }
@@ -151,12 +158,10 @@ TEST(ReplyOrder, APressThatReachesTheServerAfterALaterRequestIsShownAsTheServerH
   for (const Press& press : {kUpgradePress, kClaimPress}) {
     SCOPED_TRACE(press.name);
     Island island;
-    island.proxy.Spoil(press.match, Fault::RequestHeld);
-    press.press();
+    island.PressHeld(press);
     ASSERT_TRUE(island.Until([&] { return island.proxy.Holding() == 1; }));
     island.proxy.Spoil(kAccountRequest, Fault::ReplyHeld);
     SecurityManager::Instance->Request(ProcessType::ACHIEVE, ActionType::REQUEST, 0, 0, [](bool) {});
-    island.Until([&] { return island.proxy.Holding() == 2; }, 300);
     island.ReleaseIntoOneFrame();
     island.ExpectWhatTheServerHolds();
   }
@@ -169,8 +174,7 @@ TEST(ReplyOrder, APressThatTheGameGaveUpOnChangesNothingWhenItArrivesLate) {
     SCOPED_TRACE(press.name);
     Island island;
     island.Http().LimitTimeouts(300ms);
-    island.proxy.Spoil(press.match, Fault::RequestHeld);
-    press.press();
+    island.PressHeld(press);
     ASSERT_TRUE(island.Until([] { return !GameManager::Online(); }));
     Game().mNoticePop->Hide();
     std::optional<bool> online;
