@@ -54,6 +54,10 @@ inline constexpr const char* ADD = "add";
 inline constexpr const char* kRequestNumberField = "requestNumber";
 // The highest request number: a JSON number holds every whole number up to it exactly.
 inline constexpr std::int64_t kLargestRequestNumber = std::int64_t{1} << 53;
+// How far above the member's last number a request may be numbered. An honest game is ahead of the server
+// only by the requests lost before they reached it; a number further ahead would leave the member too little
+// room for the requests after it, and the server refuses it as malformed.
+inline constexpr std::int64_t kRequestNumberLead = std::int64_t{1} << 20;
 
 namespace PRODUCT_ID {
 inline constexpr const char* TEST = "test0001";

@@ -26,13 +26,19 @@ Data ReplyTo(const Call& call, const Member& member) {
 }
 
 // A numbered request is carried out only when its number is above the member's last, so that one which comes
-// late, or again, changes nothing. One without a number is carried out as it comes.
+// late, or again, changes nothing, and not far above it, so that no number leaves the member without room for
+// the next ones. One without a number is carried out as it comes.
 Member IdentifyInTurn(const Call& call) {
   Member member = Identify(call);
-  if (const std::optional<std::int64_t> number = call.parameters.RequestNumber()) {
-    if (*number <= member.ledger.lastRequest) throw OutOfOrder(member.ledger.lastRequest);
-    member.ledger.lastRequest = *number;
+  const std::optional<std::string_view> text = call.parameters.Find(kRequestNumberField);
+  if (!text) return member;
+  std::int64_t& last = member.ledger.lastRequest;
+  const std::optional<std::int64_t> number = ParseRequestNumber(*text);
+  if (!number || *number - last > kRequestNumberLead) {
+    throw OutOfOrder("requestNumber is missing or malformed", last);
   }
+  if (*number <= last) throw OutOfOrder("This request or a later one has been carried out already", last);
+  last = *number;
   return member;
 }
 

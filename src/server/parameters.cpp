@@ -49,9 +49,12 @@ void Parameters::AddEncoded(std::string_view fields) {
   }
 }
 
-std::string_view Parameters::Optional(std::string_view name) const {
+std::string_view Parameters::Optional(std::string_view name) const { return Find(name).value_or(""); }
+
+std::optional<std::string_view> Parameters::Find(std::string_view name) const {
   const auto found = values.find(name);
-  return found == values.end() ? std::string_view() : found->second;
+  if (found == values.end()) return std::nullopt;
+  return found->second;
 }
 
 std::string_view Parameters::Text(std::string_view name) const {
@@ -64,14 +67,6 @@ int Parameters::Integer(std::string_view name) const {
   const std::optional<int> number = ParseNumber(Optional(name));
   if (!number) throw Malformed(name);
   return *number;
-}
-
-std::optional<std::int64_t> Parameters::RequestNumber() const {
-  const auto found = values.find(kRequestNumberField);
-  if (found == values.end()) return std::nullopt;
-  const std::optional<std::int64_t> number = ParseRequestNumber(found->second);
-  if (!number) throw Malformed(kRequestNumberField);
-  return number;
 }
 
 }  // namespace pluvenna

@@ -1,7 +1,6 @@
 // The named values of one request, from its query and its form. None of them is to be trusted.
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,14 +16,12 @@ class Parameters {
 
   // Empty when it is missing.
   std::string_view Optional(std::string_view name) const;
+  // Nothing when it is missing, and an empty text when it is given empty.
+  std::optional<std::string_view> Find(std::string_view name) const;
 
   // Each throws a Refusal when the value is missing or malformed. A text is valid UTF-8 and not empty.
   std::string_view Text(std::string_view name) const;
   int Integer(std::string_view name) const;
-
-  // Nothing when the request carries no number (kRequestNumberField). Throws a Refusal when its number is
-  // malformed, an empty one too.
-  std::optional<std::int64_t> RequestNumber() const;
 
  private:
   std::map<std::string, std::string, std::less<>> values;

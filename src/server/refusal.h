@@ -20,13 +20,13 @@ class Refusal : public std::runtime_error {
   const char* code;
 };
 
-// For a numbered request that has come late or again: a later one, or this very one, has been carried out.
-// The reply states the last number, so that a game that has fallen behind can go on past it.
+// For a numbered request that is not carried out for its number: one that has come late or again, as a later
+// one or this very one has been carried out, or one whose number is malformed. The reply states the last
+// number, so that a game that has fallen behind can go on past it.
 class OutOfOrder : public Refusal {
  public:
-  explicit OutOfOrder(std::int64_t lastRequest)
-      : Refusal(ServerError::CHEATING_DOUBT, "This request or a later one has been carried out already"),
-        lastRequest(lastRequest) {}
+  OutOfOrder(const char* why, std::int64_t lastRequest)
+      : Refusal(ServerError::CHEATING_DOUBT, why), lastRequest(lastRequest) {}
 
   std::int64_t LastRequest() const { return lastRequest; }
 

@@ -81,13 +81,41 @@ TEST_F(RequestNumbersTest, AnUnreadableNumberIsRefusedAndLocksNobodyOut) {
     const ProcessInfoItem refused = Send(Upgrade(bad));
     EXPECT_EQ(refused.resultCode, "004");
     EXPECT_THAT(refused.resultMsg, HasSubstr(kRequestNumberField));
+    EXPECT_EQ(refused.lastRequestNumber, std::to_string(next - 1));
     EXPECT_EQ(Send<SaveInfoData>(Numbered(Save("{}"), bad)).resultCode, "004");
     EXPECT_EQ(Kept(), kept);
 
     const std::string number = std::to_string(next++);
     EXPECT_EQ(Send(Upgrade(number)).lastRequestNumber, number);
   }
-  EXPECT_EQ(Send(Upgrade("9007199254740992")).resultCode, "000");
+}
+
+// A number at the top of the range, or far above the member's last, would leave no room for the member's next
+// requests: it is refused as malformed, and states the last number, above which the game goes on.
+TEST_F(RequestNumbersTest, ANumberFarAboveTheLastIsRefusedAndLeavesRoomForTheNext) {
+  ASSERT_EQ(Send(Upgrade("40")).resultCode, "000");
+  std::int64_t last = 40;
+  const std::int64_t top = kLargestRequestNumber;
+  // 0 stands for the first number beyond the lead.
+  for (std::int64_t far : {top, top - 1, top / 2, std::int64_t{1} << 40, std::int64_t{0}}) {
+    if (far == 0) far = last + kRequestNumberLead + 1;
+    SCOPED_TRACE(far);
+    const std::string kept = Kept();
+    const ProcessInfoItem refused = Send(Upgrade(std::to_string(far)));
+    EXPECT_EQ(refused.resultCode, "004");
+    EXPECT_THAT(refused.resultMsg, HasSubstr(kRequestNumberField));
+    const SaveInfoItem save = Send<SaveInfoData>(Numbered(Save("{}"), std::to_string(far)));
+    EXPECT_EQ(save.resultCode, "004");
+    EXPECT_THAT((std::vector{refused.lastRequestNumber, save.lastRequestNumber}), Each(std::to_string(last)));
+    EXPECT_EQ(Kept(), kept);
+
+    const std::int64_t stated = std::stoll(refused.lastRequestNumber);
+    EXPECT_EQ(Send(Upgrade(std::to_string(stated + 1))).resultCode, "000");
+    EXPECT_EQ(Send<SaveInfoData>(Numbered(Save("{}"), std::to_string(stated + 2))).resultCode, "000");
+    last = stated + 2;
+  }
+  // A game ahead by as many requests as may be lost is carried out.
+  EXPECT_EQ(Send(Upgrade(std::to_string(last + kRequestNumberLead))).resultCode, "000");
 }
 
 TEST_F(RequestNumbersTest, ARequestWithoutANumberIsCarriedOutAsItComes) {
