@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <regex>
 
 namespace pluvenna {
 namespace {
@@ -30,6 +31,7 @@ FaultyProxy::FaultyProxy(std::string upstreamUrl)
       server(std::make_unique<httplib::Server>()) {
   const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
     std::optional<Fault> fault;
+    std::optional<std::string> restated;
     {
       const std::lock_guard lock(mutex);
       targets.push_back(request.target);
@@ -38,8 +40,10 @@ FaultyProxy::FaultyProxy(std::string upstreamUrl)
       });
       if (spoiler != spoilers.end()) {
         fault = spoiler->fault;
+        restated = spoiler->restated;
         spoilers.erase(spoiler);
       }
+      if (dead) fault = Fault::RequestHeld;
     }
     if (fault == Fault::ErrorBefore) {
       response.status = kBadGateway;
@@ -56,6 +60,10 @@ FaultyProxy::FaultyProxy(std::string upstreamUrl)
     response.status = reply->status;
     std::string body = reply->body;
     if (fault == Fault::CutAfter) body.resize(body.size() / 2);
+    if (restated) {
+      static const std::regex kStated(R"("lastRequestNumber":"[^"]*")");
+      body = std::regex_replace(body, kStated, fmt::format(R"("lastRequestNumber":"{}")", *restated));
+    }
     response.set_content(body, reply->get_header_value("Content-Type").c_str());
   };
   // Read by hand, for the library refuses a form of more than a few kilobytes that it is left to read.
@@ -96,6 +104,16 @@ void FaultyProxy::AwaitRelease() {
 void FaultyProxy::Spoil(std::string match, Fault fault) {
   const std::lock_guard lock(mutex);
   spoilers.push_back({std::move(match), fault});
+}
+
+void FaultyProxy::Restate(std::string match, std::string number) {
+  const std::lock_guard lock(mutex);
+  spoilers.push_back({std::move(match), std::nullopt, std::move(number)});
+}
+
+void FaultyProxy::SetDead(bool isDead) {
+  const std::lock_guard lock(mutex);
+  dead = isDead;
 }
 
 std::size_t FaultyProxy::Unmet() const {

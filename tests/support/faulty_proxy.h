@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -42,6 +43,11 @@ class FaultyProxy {
 
   // The next request whose target holds `match` meets `fault`. Every other request passes as it is.
   void Spoil(std::string match, Fault fault);
+  // The reply to the next request whose target holds `match` states `number`, whatever text it is, as the
+  // last request number that the server carried out.
+  void Restate(std::string match, std::string number);
+  // While dead, every request is held back unanswered until Release, as one sent into a dead network.
+  void SetDead(bool dead);
   // The spoils that no request has met yet.
   std::size_t Unmet() const;
   // Forgets them.
@@ -58,7 +64,8 @@ class FaultyProxy {
 
   struct Spoiler {
     std::string match;
-    Fault fault;
+    std::optional<Fault> fault;
+    std::optional<std::string> restated;
   };
 
   const std::string upstream;
@@ -72,6 +79,7 @@ class FaultyProxy {
   // Counts the calls of Release, which a held reply waits for.
   std::size_t releases = 0;
   bool stopping = false;
+  bool dead = false;
   std::thread thread;
 };
 
