@@ -165,17 +165,26 @@ void SecurityManager::ServerReq(Action action, Completion completion) {
 template <class Data>
 void SecurityManager::AskInOrder(HttpRequest request,
                                  std::function<void(const ServerReply<Data>&)> completion) {
-  auto ended = [this, completion = std::move(completion)](const ServerReply<Data>& reply) {
+  const int asked = ++askedInOrder;
+  auto finish = [this, completion = std::move(completion)](const ServerReply<Data>& reply) {
     if (reply.status == ReplyStatus::Success || reply.status == ReplyStatus::Refused) {
       FollowServerNumber(reply.data.item.lastRequestNumber);
     }
     completion(reply);
-    sendingInOrder = false;
-    SendNextInOrder();
   };
-  waitingInOrder.push_back([this, request = std::move(request), ended = std::move(ended)]() mutable {
+  auto send = [this, asked, request = std::move(request), finish]() mutable {
     request.url += fmt::format("&{}={}", kRequestNumberField, TakeRequestNumber());
-    AskServer<Data>(std::move(request), Owned(*this, std::move(ended)));
+    AskServer<Data>(std::move(request), Owned(*this, [this, asked, finish](const ServerReply<Data>& reply) {
+                      if (!InOrder(asked)) return;
+                      finish(reply);
+                      EndedInOrder(asked, reply.status);
+                    }));
+  };
+  inOrder.push_back(
+      {.asked = asked, .send = std::move(send), .endUnanswered = [finish] { finish(ServerReply<Data>()); }});
+  Invoke(kLongestWaitInOrder, [this, asked] {
+    if (RequestInOrder* waiting = InOrder(asked)) waiting->due = true;
+    SendNextInOrder();
   });
   SendNextInOrder();
 }
@@ -184,25 +193,54 @@ template void SecurityManager::AskInOrder(HttpRequest,
                                           std::function<void(const ServerReply<ProcessInfoData>&)>);
 template void SecurityManager::AskInOrder(HttpRequest, std::function<void(const ServerReply<SaveInfoData>&)>);
 
-// A completion may send again: its request waits for this call, made once the completion has run.
-void SecurityManager::SendNextInOrder() {
-  if (sendingInOrder || waitingInOrder.empty()) return;
-  sendingInOrder = true;
-  const std::function<void()> send = std::move(waitingInOrder.front());
-  waitingInOrder.pop_front();
-  send();
+SecurityManager::RequestInOrder* SecurityManager::InOrder(int asked) {
+  const auto found = std::find_if(inOrder.begin(), inOrder.end(),
+                                  [asked](const RequestInOrder& each) { return each.asked == asked; });
+  return found == inOrder.end() ? nullptr : &*found;
 }
 
+// A completion may send again: its request waits for this call, made once the completion has run.
+void SecurityManager::EndedInOrder(int asked, ReplyStatus status) {
+  std::erase_if(inOrder, [asked](const RequestInOrder& each) { return each.asked == asked; });
+  // The game has gone offline. On a dead network each request would sit out a time-out of its own, and a
+  // press would go through long after the player was told that it failed; the way back online waits for
+  // none of them. What each waits for is settled by the account, as after any lost reply.
+  if (status == ReplyStatus::NoResponse) {
+    for (RequestInOrder& each : std::exchange(inOrder, {})) each.endUnanswered();
+  }
+  SendNextInOrder();
+}
+
+// In the order of asking. Behind a request that hangs, the server's order keeps the account right: one that
+// reaches it after a later one is refused, and is settled by the account like any refusal.
+void SecurityManager::SendNextInOrder() {
+  for (std::size_t next = 0; next < inOrder.size(); ++next) {
+    if (inOrder[next].sent) continue;
+    if (InOrder(lastSent) && !inOrder[next].due) return;
+    inOrder[next].sent = true;
+    lastSent = inOrder[next].asked;
+    inOrder[next].send();
+  }
+}
+
+// Never past the top of the range, which the save check refuses: there the server refuses the number, and
+// states its own, which this game then comes down to.
 std::int64_t SecurityManager::TakeRequestNumber() {
-  mGameInfoData.requestNumber = std::max<std::int64_t>(mGameInfoData.requestNumber, 0) + 1;
+  std::int64_t& number = mGameInfoData.requestNumber;
+  number = std::clamp<std::int64_t>(number, 0, kLargestRequestNumber - 1) + 1;
   // Stored first: a game that dies before the reply numbers its next request above this one.
   SaveGameInfo();
-  return mGameInfoData.requestNumber;
+  return number;
 }
 
+// A number with too little room above it for the next requests is not followed: no server that refuses
+// numbers far above a member's last can have carried it out. A game that is so far ahead of the server that
+// the server refuses all it sends, as after a damaged save, comes down to the server's number.
 void SecurityManager::FollowServerNumber(std::string_view lastRequestNumber) {
   const std::optional<std::int64_t> last = ParseRequestNumber(lastRequestNumber);
-  if (last && *last > mGameInfoData.requestNumber) mGameInfoData.requestNumber = *last;
+  if (!last || *last > kLargestRequestNumber - kRequestNumberLead) return;
+  std::int64_t& number = mGameInfoData.requestNumber;
+  if (*last > number || number - *last >= kRequestNumberLead) number = *last;
 }
 
 void SecurityManager::Result(const Action& action, int request, const ServerReply<ProcessInfoData>& reply,

@@ -50,10 +50,11 @@ class SecurityManager : public Component, public Single<SecurityManager> {
   void Request(std::string_view process, std::string_view action, int index, int cashCount, std::string data,
                StatusCallback callback);
 
-  // Sends a request that changes what the server keeps once every such request sent before it has ended,
-  // with the next of the numbers that go on rising across launches (GameInfoData::requestNumber). The server
-  // carries out each number once, and none below one that it has carried out: so it sees these requests in
-  // the order of their sending, and a copy, or one that reaches it after a later one, changes nothing. The
+  // Sends a request that changes what the server keeps once the one sent before it has ended, or once it has
+  // waited kLongestWaitInOrder, with the next of the numbers that go on rising across launches
+  // (GameInfoData::requestNumber). The server carries out each number once, and none below one that it has
+  // carried out: so a copy, or a request that reaches it after a later one, changes nothing. When one gets
+  // no answer, every other that has not ended ends at once as unanswered, whatever its reply later. The
   // completion is AskServer's.
   template <class Data>
   void AskInOrder(HttpRequest request, std::function<void(const ServerReply<Data>&)> completion);
@@ -129,6 +130,9 @@ class SecurityManager : public Component, public Single<SecurityManager> {
   template <class Item>
   void AcceptAccount(const Item& item, DateTime serverTime, int request);
   void DropStaleDailyEvents() const;
+  struct RequestInOrder;
+  RequestInOrder* InOrder(int asked);
+  void EndedInOrder(int asked, ReplyStatus status);
   void SendNextInOrder();
   std::int64_t TakeRequestNumber();
   // Numbers this game's next requests above the last one that the server states that it carried out, as
@@ -140,9 +144,23 @@ class SecurityManager : public Component, public Single<SecurityManager> {
   int accountRequest = 0;
   // The last request sent when the account was doubted, if it has been.
   std::optional<int> doubtedAfter;
-  // Requests sent with AskInOrder that wait for the one under way to end.
-  std::deque<std::function<void()>> waitingInOrder;
-  bool sendingInOrder = false;
+  // A request asked for with AskInOrder, until it ends.
+  struct RequestInOrder {
+    int asked = 0;
+    // Takes the request's number and sends it.
+    std::function<void()> send;
+    std::function<void()> endUnanswered;
+    bool sent = false;
+    // It has waited long enough, and goes whatever is under way.
+    bool due = false;
+  };
+  // On a sound connection a reply comes well within this, so the requests reach the server in their order.
+  static constexpr float kLongestWaitInOrder = 3;
+
+  // Counts the requests asked for with AskInOrder.
+  int askedInOrder = 0;
+  int lastSent = 0;
+  std::deque<RequestInOrder> inOrder;
 };
 
 }  // namespace pluvenna

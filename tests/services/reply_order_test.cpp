@@ -1,11 +1,15 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <thread>
 
 #include "core/game_manager.h"
+#include "engine/scene/time.h"
 #include "holders/data_manager.h"
 #include "platform/stored_settings.h"
 #include "player/play_steps.h"
@@ -33,6 +37,9 @@ const SecurityData& Account() { return SecurityManager::Instance->mSecurityData;
 const Cost& Hearts() { return Game().mUserInfoData.heart; }
 
 constexpr const char* kAccountRequest = "processType=achieve&actionType=request";
+// How long a request waits for the one before it, at most, and the wait overlay's own second.
+constexpr double kLongestWait = 3;
+constexpr double kOverlaySeconds = 1;
 constexpr int kUpgrade = 2;
 constexpr int kAchievement = 3;
 
@@ -53,12 +60,14 @@ const Press kClaimPress{
     }};
 
 // Frames in real time, for replies out of lockstep need it to land, until the condition holds or a few
-// seconds pass.
-bool RealTimeUntil(Player& player, const std::function<bool()>& condition, int frames = 3000) {
+// seconds pass. With a pause of a frame's length between them, the game's clock runs no faster than the
+// network's, as in a window.
+bool RealTimeUntil(Player& player, const std::function<bool()>& condition, int frames = 3000,
+                   std::chrono::milliseconds pause = 1ms) {
   for (int frame = 0; frame < frames; ++frame) {
     if (condition()) return true;
     player.Frame();
-    std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(pause);
   }
   return condition();
 }
@@ -83,6 +92,11 @@ struct Island {
 
   bool Until(const std::function<bool()>& condition, int frames = 3000) {
     return RealTimeUntil(player, condition, frames);
+  }
+
+  // Frames of a frame's length in real time, until the condition holds or `seconds` pass.
+  bool PacedUntil(const std::function<bool()>& condition, double seconds) {
+    return RealTimeUntil(player, condition, static_cast<int>(seconds / Player::kFrameSeconds), 16ms);
   }
 
   // The press, its request held back before it reaches the server.
@@ -128,6 +142,7 @@ struct Island {
     EXPECT_EQ(Account().upgradeLevel[kUpgrade], server.upgradeLevel[kUpgrade]);
     EXPECT_EQ(Account().achieve.at(KeyOf(kAchievement)), server.achieve.at(KeyOf(kAchievement)));
     EXPECT_EQ(Account().cash, server.cash);
+    EXPECT_EQ(Account().skillLevel, server.skillLevel);
     EXPECT_EQ(Hearts(), heartsAtStart - price * static_cast<double>(server.upgradeLevel[kUpgrade]));
   }
 
@@ -225,19 +240,120 @@ TEST(ReplyOrder, OnASoundConnectionEveryPressIsCarriedOut) {
     SecurityManager::Instance->Request(ProcessType::ACHIEVE, ActionType::REQUEST, 0, 0,
                                        [&](bool success) { answered = success; });
     ASSERT_TRUE(island.Until([&] { return island.proxy.Holding() == 1; }));
+    const double pressed = Time::Now();
     kUpgradePress.press();
-    island.Until([] { return false; }, 300);
-    EXPECT_EQ(island.ServerAccount().upgradeLevel[kUpgrade], 0) << "It waits for the one before it";
+    island.Until([] { return false; }, 120);
+    EXPECT_EQ(island.ServerAccount().upgradeLevel[kUpgrade], 0) << "It waits for the one before it a while";
     bool wentBack = false;
-    const bool sold = island.Until([&] {
-      island.proxy.Release();
+    const auto watch = [&] {
       wentBack |= answered && Account().upgradeLevel[kUpgrade] == 0 && Game().mUserInfoData.heldPrice.empty();
+    };
+    ASSERT_TRUE(island.Until([&] {
+      watch();
       return Account().upgradeLevel[kUpgrade] == 1;
-    });
-    ASSERT_TRUE(sold);
+    }));
+    EXPECT_LT(Time::Now() - pressed, kLongestWait + 0.5) << "but not for its reply";
+    ASSERT_TRUE(island.Until([&] {
+      island.proxy.Release();
+      watch();
+      return answered.has_value();
+    }));
     EXPECT_TRUE(*answered);
     EXPECT_FALSE(wentBack);
     island.ExpectWhatTheServerHolds();
+  }
+}
+
+// Buys the next level of the first skill at the price that the account in hand shows: for gems from the
+// second level on.
+void PressSkillLevel(std::optional<bool>& answered) {
+  const int level = Account().skillLevel[0];
+  const int cash = DataManager::Instance->mSkillBalanceData[0].skill.at(level).cashCount;
+  SecurityManager::Instance->Request(ProcessType::SKILL, ActionType::SKILL_UPGRADE, 0, cash,
+                                     [&answered](bool success) { answered = success; });
+}
+
+bool NoneAsking() {
+  const UserInfoData& user = Game().mUserInfoData;
+  const auto asking = [](const auto& each) { return each.asking; };
+  return std::none_of(user.heldPrice.begin(), user.heldPrice.end(), asking) &&
+         std::none_of(user.claimInDoubt.begin(), user.claimInDoubt.end(), asking);
+}
+
+// On a dead network, presses of every kind that the server carries out (an upgrade for hearts, a claim, a
+// skill's level for gems and a cloud save) end with the first one's time-out: none is sent after the game
+// has gone offline, and the way back online waits for none of them. Then the island shows what the server
+// holds.
+TEST(ReplyOrder, OnADeadNetworkThePressesEndWithinOneTimeOut) {
+  constexpr auto kTimeout = 2s;
+  Island island;
+  island.Http().LimitTimeouts(kTimeout);
+  island.proxy.SetDead(true);
+  const std::size_t seenBefore = island.proxy.Seen("");
+  const auto start = std::chrono::steady_clock::now();
+  kUpgradePress.press();
+  kClaimPress.press();
+  std::optional<bool> levelled, saved;
+  PressSkillLevel(levelled);
+  Game().GameSave([&](bool success) { saved = success; });
+
+  ASSERT_TRUE(island.PacedUntil([] { return !GameManager::Online(); }, 3 * kTimeout.count()));
+  const bool ended =
+      island.PacedUntil([&] { return levelled && saved && NoneAsking(); }, kOverlaySeconds + 0.5);
+  EXPECT_TRUE(ended) << "All end with the first one's time-out";
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * kTimeout);
+  EXPECT_EQ(island.proxy.Seen("") - seenBefore, 1u) << "None is sent after the game has gone offline";
+  EXPECT_TRUE(Game().mNoticePop->isShow);
+  Game().mNoticePop->Hide();
+
+  island.proxy.SetDead(false);
+  std::optional<bool> online;
+  Game().ServerConnCheckLoading([&](bool back) { online = back; });
+  ASSERT_TRUE(island.PacedUntil([&] { return online.has_value(); }, kOverlaySeconds + 0.5))
+      << "The way back online waits for nothing sent before it";
+  EXPECT_TRUE(*online);
+  island.ExpectWhatTheServerHolds();
+  island.Http().LimitTimeouts({});
+}
+
+// With the time-out left long, a press behind a request that hangs waits a few seconds, not for the reply: a
+// skill's level for gems behind a claim, a cloud save behind an upgrade. When the request that hung goes
+// on, it reaches the server after the later one and is refused, and the island comes to show what the
+// server holds, each step paid once.
+TEST(ReplyOrder, APressBehindARequestThatHangsIsCarriedOutWithinAFewSeconds) {
+  struct Case {
+    const char* name;
+    const Press& held;
+    bool save;
+  };
+  for (const Case& each : {Case{"a skill's level behind a claim", kClaimPress, false},
+                           Case{"a cloud save behind an upgrade", kUpgradePress, true}}) {
+    SCOPED_TRACE(each.name);
+    Island island;
+    std::optional<bool> learnt;
+    PressSkillLevel(learnt);
+    ASSERT_TRUE(island.Until([&] { return learnt.has_value(); }));
+    const int level = Account().skillLevel[0];
+    island.PressHeld(each.held);
+    ASSERT_TRUE(island.Until([&] { return island.proxy.Holding() == 1; }));
+
+    const double pressed = Time::Now();
+    std::optional<bool> saved;
+    SkillLevelupPop& pop = *Game().mSkillLevelupPop;
+    if (each.save) {
+      Game().GameSave([&](bool success) { saved = success; });
+    } else {
+      pop.Open(0);
+      pop.Click();
+    }
+    const auto carriedOut = [&] {
+      return each.save ? saved.has_value() : !pop.isShow && Account().skillLevel[0] == level + 1;
+    };
+    ASSERT_TRUE(island.Until(carriedOut));
+    EXPECT_LT(Time::Now() - pressed, kLongestWait + (each.save ? kOverlaySeconds : 0) + 0.5);
+    EXPECT_TRUE(saved.value_or(true));
+    island.ExpectWhatTheServerHolds();
+    EXPECT_EQ(island.proxy.Seen(each.held.match), 1u);
   }
 }
 
@@ -327,6 +443,50 @@ TEST(ReplyOrder, AfterEveryRestartTheNextPurchaseIsCarriedOut) {
   EXPECT_EQ(first, ReplyStatus::Refused) << "Numbered from behind the server, with nothing to tell it";
   expectSold("an earlier copy of the data folder, launched offline, after one refusal");
   EXPECT_EQ(ServerSkillLevel(player), level + 1);
+
+  // An earlier version could store a number at the top of the range, which leaves no room above it: the
+  // game comes down to the server's.
+  player.Relaunch([](StoredSettings& settings) {
+    static const std::regex kNumber(R"("requestNumber":\d+)");
+    for (const char* copy : {"", ".good"}) {
+      const std::string key = std::string(DATA::GAME_INFO) + copy;
+      settings.SetString(key,
+                         std::regex_replace(settings.GetString(key), kNumber,
+                                            fmt::format(R"("requestNumber":{})", kLargestRequestNumber)));
+    }
+  });
+  expectSold("a number at the top of the range");
+}
+
+// No number that a reply states, at the top of the range, past it or unreadable, stops the purchases after
+// it or the next launch: one that would leave the game no room to go on is not followed.
+TEST(ReplyOrder, NoStatedNumberStopsThePurchasesOrTheLaunch) {
+  for (const char* stated :
+       {"9007199254740991", "9007199254740992", "9223372036854775807", "9223372036854775808", "many", "-3"}) {
+    SCOPED_TRACE(stated);
+    Player player({.startOnIsland = true, .fixture = "rich"});
+    Game().mSlimeParent->SetActive(false);
+    const auto expectSold = [&](const char* after) {
+      SCOPED_TRACE(after);
+      const int level = ServerSkillLevel(player);
+      EXPECT_EQ(BuyASkillLevel(player), ReplyStatus::Success);
+      EXPECT_EQ(ServerSkillLevel(player), level + 1);
+    };
+    {
+      FaultyProxy proxy(ServerData::URL);
+      ServerData::URL = proxy.Url();
+      proxy.Restate("actionType=skillUpgrade", stated);
+      expectSold("a purchase whose reply states it");
+      expectSold("the purchase after it");
+      proxy.Restate(std::string(ServerData::MEMBER_INFO), stated);
+      player.SignIn();
+      expectSold("a sign-in that states it");
+      expectSold("the purchase after that");
+      EXPECT_EQ(proxy.Unmet(), 0u);
+    }
+    player.Relaunch();
+    expectSold("a relaunch");
+  }
 }
 
 }  // namespace
