@@ -378,6 +378,15 @@ ReplyStatus BuyASkillLevel(Player& player) {
   return *answer;
 }
 
+// The next level of the first skill is carried out at once.
+void ExpectSold(Player& player, const char* after) {
+  SCOPED_TRACE(after);
+  const int level = ServerSkillLevel(player);
+  EXPECT_EQ(BuyASkillLevel(player), ReplyStatus::Success);
+  EXPECT_EQ(ServerSkillLevel(player), level + 1);
+  EXPECT_EQ(Account().skillLevel[0], level + 1);
+}
+
 void ComeOnline(Player& player) {
   player.SetNetwork(NetworkState::On);
   std::optional<bool> online;
@@ -392,13 +401,7 @@ void ComeOnline(Player& player) {
 TEST(ReplyOrder, AfterEveryRestartTheNextPurchaseIsCarriedOut) {
   Player player({.startOnIsland = true, .fixture = "rich"});
   Game().mSlimeParent->SetActive(false);
-  const auto expectSold = [&](const char* after) {
-    SCOPED_TRACE(after);
-    const int level = ServerSkillLevel(player);
-    EXPECT_EQ(BuyASkillLevel(player), ReplyStatus::Success);
-    EXPECT_EQ(ServerSkillLevel(player), level + 1);
-    EXPECT_EQ(Account().skillLevel[0], level + 1);
-  };
+  const auto expectSold = [&](const char* after) { ExpectSold(player, after); };
   expectSold("the first launch");
   std::string earlierCopy;
   player.Relaunch([&](StoredSettings& settings) { earlierCopy = settings.GetString(DATA::GAME_INFO); });
@@ -466,12 +469,7 @@ TEST(ReplyOrder, NoStatedNumberStopsThePurchasesOrTheLaunch) {
     SCOPED_TRACE(stated);
     Player player({.startOnIsland = true, .fixture = "rich"});
     Game().mSlimeParent->SetActive(false);
-    const auto expectSold = [&](const char* after) {
-      SCOPED_TRACE(after);
-      const int level = ServerSkillLevel(player);
-      EXPECT_EQ(BuyASkillLevel(player), ReplyStatus::Success);
-      EXPECT_EQ(ServerSkillLevel(player), level + 1);
-    };
+    const auto expectSold = [&](const char* after) { ExpectSold(player, after); };
     {
       FaultyProxy proxy(ServerData::URL);
       ServerData::URL = proxy.Url();
