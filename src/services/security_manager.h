@@ -130,20 +130,6 @@ class SecurityManager : public Component, public Single<SecurityManager> {
   template <class Item>
   void AcceptAccount(const Item& item, DateTime serverTime, int request);
   void DropStaleDailyEvents() const;
-  struct RequestInOrder;
-  RequestInOrder* InOrder(int asked);
-  void EndedInOrder(int asked, ReplyStatus status);
-  void SendNextInOrder();
-  std::int64_t TakeRequestNumber();
-  // Numbers this game's next requests above the last one that the server states that it carried out, as
-  // after a relaunch from an older copy of the data folder, or on another device.
-  void FollowServerNumber(std::string_view lastRequestNumber);
-
-  int requestsSent = 0;
-  // The request whose reply brought the account in hand: 0 for one stored by an earlier run.
-  int accountRequest = 0;
-  // The last request sent when the account was doubted, if it has been.
-  std::optional<int> doubtedAfter;
   // A request asked for with AskInOrder, until it ends.
   struct RequestInOrder {
     int asked = 0;
@@ -154,6 +140,20 @@ class SecurityManager : public Component, public Single<SecurityManager> {
     // It has waited long enough, and goes whatever is under way.
     bool due = false;
   };
+  RequestInOrder* InOrder(int asked);
+  void EndedInOrder(int asked, ReplyStatus status);
+  void SendNextInOrder();
+  std::int64_t TakeRequestNumber();
+  // Numbers this game's next requests above the last one that the server states that it carried out, as
+  // after a relaunch from an older copy of the data folder, or on another device; never past the top of the
+  // range.
+  void FollowServerNumber(std::string_view lastRequestNumber);
+
+  int requestsSent = 0;
+  // The request whose reply brought the account in hand: 0 for one stored by an earlier run.
+  int accountRequest = 0;
+  // The last request sent when the account was doubted, if it has been.
+  std::optional<int> doubtedAfter;
   // On a sound connection a reply comes well within this, so the requests reach the server in their order.
   static constexpr float kLongestWaitInOrder = 3;
 
