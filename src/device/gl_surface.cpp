@@ -9,6 +9,11 @@
 // Once the graphics driver has been unloaded, whatever its own variables held looks leaked. Keeping it loaded
 // spares the leak check any suppressions, which could hide leaks of ours.
 extern "C" int dlclose(void*) { return 0; }
+
+// The leak check finds the size of the driver's thread-local blocks by a guess from where each one lies. For
+// one place in 256 it reads a made-up range and crashes after a test has passed. The check scans those blocks
+// anyway, as memory that the dynamic linker allocated, so it loses nothing without the guess.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace pluvenna {
